@@ -1,0 +1,55 @@
+#include "batch/converter_child.h"
+
+#include "batch/child_messages.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <exception>
+#include <new>
+
+namespace tulvio::worker {
+namespace {
+
+bool read_task(int fd, std::uint32_t& index) {
+    auto* bytes = reinterpret_cast<char*>(&index);
+    std::size_t filled = 0;
+    while (filled < sizeof index) {
+        const ssize_t got = ::read(fd, bytes + filled, sizeof index - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        filled += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+FileOutcome convert_guarded(const FileConverter& convert, const ListEntry& entry,
+                            const AnnounceScratch& announce) {
+    try {
+        return convert(entry, announce);
+    } catch (const std::bad_alloc&) {
+        return {false, "not enough memory to convert this file"};
+    } catch (const std::exception& error) {
+        return {false, error.what()};
+    }
+}
+
+}  // namespace
+
+void run_converter_child(int task_fd, int result_fd, const std::vector<ListEntry>& entries,
+                         const FileConverter& convert) {
+    const AnnounceScratch announce = [result_fd](const std::string& path) {
+        if (!write_fully(result_fd, encode_scratch(path))) ::_exit(0);
+    };
+    std::uint32_t index = 0;
+    while (read_task(task_fd, index)) {
+        if (index >= entries.size()) ::_exit(3);
+        const FileOutcome outcome = convert_guarded(convert, entries[index], announce);
+        if (!write_fully(result_fd, encode_result(index, outcome.ok, outcome.message))) break;
+    }
+    // _exit: the parent's atexit handlers and stdio buffers are not this process's to run.
+    ::_exit(0);
+}
+
+}  // namespace tulvio::worker

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <libheif/heif.h>
+
+#include <string>
+
+namespace tulvio::worker {
+
+// The one place that turns a libheif error into the text of a result line. The batch converter
+// shows the missing-decoder help exactly when that text contains "codec", so only a missing
+// decoder may produce that word; every other text is kept free of it.
+std::string heif_error_text(const heif_error& error);
+
+}  // namespace tulvio::worker

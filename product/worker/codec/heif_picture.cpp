@@ -1,0 +1,186 @@
+#include "codec/heif_picture.h"
+
+#include "codec/heif_error_text.h"
+#include "conversion_error.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+namespace tulvio::worker {
+namespace {
+
+struct ContextFree {
+    void operator()(heif_context* context) const { heif_context_free(context); }
+};
+struct HandleRelease {
+    void operator()(heif_image_handle* handle) const { heif_image_handle_release(handle); }
+};
+struct OptionsFree {
+    void operator()(heif_decoding_options* options) const { heif_decoding_options_free(options); }
+};
+struct NclxFree {
+    void operator()(heif_color_profile_nclx* nclx) const { heif_nclx_color_profile_free(nclx); }
+};
+
+using Context = std::unique_ptr<heif_context, ContextFree>;
+using Handle = std::unique_ptr<heif_image_handle, HandleRelease>;
+
+void check(const heif_error& error) {
+    if (error.code != heif_error_Ok) throw ConversionError(heif_error_text(error));
+}
+
+bool starts_with(std::span<const std::uint8_t> file, std::initializer_list<std::uint8_t> magic) {
+    return file.size() >= magic.size() && std::equal(magic.begin(), magic.end(), file.begin());
+}
+
+// People rename files; saying what the file really is saves them a puzzle.
+std::string not_heif_text(std::span<const std::uint8_t> file) {
+    if (starts_with(file, {0xFF, 0xD8, 0xFF})) return "not a HEIF picture: the file is a JPEG";
+    if (starts_with(file, {0x89, 'P', 'N', 'G'})) return "not a HEIF picture: the file is a PNG";
+    return "not a HEIF picture";
+}
+
+void check_is_heif(std::span<const std::uint8_t> file) {
+    if (file.empty()) throw ConversionError("the file is empty");
+    const int probe = static_cast<int>(std::min<std::size_t>(file.size(), INT_MAX));
+    if (heif_check_filetype(file.data(), probe) == heif_filetype_no) {
+        throw ConversionError(not_heif_text(file));
+    }
+}
+
+void check_size(const heif_image_handle* handle, const DecodeLimits& limits) {
+    const auto width = static_cast<std::uint64_t>(
+        std::max(heif_image_handle_get_width(handle), heif_image_handle_get_ispe_width(handle)));
+    const auto height = static_cast<std::uint64_t>(
+        std::max(heif_image_handle_get_height(handle), heif_image_handle_get_ispe_height(handle)));
+    if (width == 0 || height == 0) throw ConversionError("the file declares an empty picture");
+    if (width * height > limits.max_pixels || width > static_cast<std::uint64_t>(limits.max_side) ||
+        height > static_cast<std::uint64_t>(limits.max_side)) {
+        throw ConversionError("the picture is too large (" + std::to_string(width) + " x " +
+                              std::to_string(height) + " pixels; the limit is " +
+                              std::to_string(limits.max_pixels / 1'000'000) + " megapixels and " +
+                              std::to_string(limits.max_side) + " pixels a side)");
+    }
+}
+
+std::vector<std::uint8_t> read_exif(const heif_image_handle* handle) {
+    heif_item_id id = 0;
+    if (heif_image_handle_get_list_of_metadata_block_IDs(handle, "Exif", &id, 1) < 1) return {};
+    std::vector<std::uint8_t> exif(heif_image_handle_get_metadata_size(handle, id));
+    if (exif.empty()) return {};
+    // A damaged Exif item must not cost the picture: the JPEG is simply written without it.
+    if (heif_image_handle_get_metadata(handle, id, exif.data()).code != heif_error_Ok) return {};
+    return exif;
+}
+
+std::vector<std::uint8_t> read_icc(const heif_image_handle* handle) {
+    const auto type = heif_image_handle_get_color_profile_type(handle);
+    if (type != heif_color_profile_type_prof && type != heif_color_profile_type_rICC) return {};
+    std::vector<std::uint8_t> icc(heif_image_handle_get_raw_color_profile_size(handle));
+    if (icc.empty()) return {};
+    if (heif_image_handle_get_raw_color_profile(handle, icc.data()).code != heif_error_Ok) {
+        return {};
+    }
+    return icc;
+}
+
+// JPEG decoders read YCbCr as BT.601 full range. Without an nclx box libheif assumes exactly
+// that, so such pictures (most phone photos) can skip RGB.
+bool stores_jpeg_colours(const heif_image_handle* handle) {
+    heif_color_profile_nclx* raw = nullptr;
+    if (heif_image_handle_get_nclx_color_profile(handle, &raw).code != heif_error_Ok) return true;
+    const std::unique_ptr<heif_color_profile_nclx, NclxFree> nclx(raw);
+    const auto matrix = nclx->matrix_coefficients;
+    const bool bt601 = matrix == heif_matrix_coefficients_ITU_R_BT_470_6_System_B_G ||
+                       matrix == heif_matrix_coefficients_ITU_R_BT_601_6;
+    return bt601 && nclx->full_range_flag != 0;
+}
+
+bool suits_planes(const heif_image_handle* handle) {
+    return !heif_image_handle_has_alpha_channel(handle) &&
+           heif_image_handle_get_luma_bits_per_pixel(handle) == 8 &&
+           heif_image_handle_get_chroma_bits_per_pixel(handle) == 8 && stores_jpeg_colours(handle);
+}
+
+bool is_8bit_ycbcr420(const heif_image* image) {
+    if (heif_image_get_colorspace(image) != heif_colorspace_YCbCr ||
+        heif_image_get_chroma_format(image) != heif_chroma_420) {
+        return false;
+    }
+    for (auto channel : {heif_channel_Y, heif_channel_Cb, heif_channel_Cr}) {
+        if (heif_image_get_bits_per_pixel_range(image, channel) != 8) return false;
+    }
+    return true;
+}
+
+heif_image* decode_as(const heif_image_handle* handle, heif_colorspace colorspace,
+                      heif_chroma chroma) {
+    const std::unique_ptr<heif_decoding_options, OptionsFree> options(
+        heif_decoding_options_alloc());
+    // 10- and 12-bit pictures end up in an 8-bit JPEG; libheif rounds them on the way.
+    options->convert_hdr_to_8bit = 1;
+    heif_image* image = nullptr;
+    check(heif_decode_image(handle, &image, colorspace, chroma, options.get()));
+    return image;
+}
+
+}  // namespace
+
+HeifPicture HeifPicture::decode(std::span<const std::uint8_t> file, const DecodeLimits& limits,
+                                PixelRoute route) {
+    check_is_heif(file);
+
+    const Context context(heif_context_alloc());
+    if (!context) throw ConversionError("not enough memory to read the file");
+    heif_context_set_maximum_image_size_limit(context.get(), limits.max_side);
+    check(heif_context_read_from_memory_without_copy(context.get(), file.data(), file.size(),
+                                                     nullptr));
+    heif_image_handle* raw_handle = nullptr;
+    check(heif_context_get_primary_image_handle(context.get(), &raw_handle));
+    const Handle handle(raw_handle);
+    check_size(handle.get(), limits);
+
+    HeifPicture picture;
+    picture.exif_ = read_exif(handle.get());
+    picture.icc_ = read_icc(handle.get());
+
+    if (route == PixelRoute::planes_when_possible && suits_planes(handle.get())) {
+        picture.image_.reset(decode_as(handle.get(), heif_colorspace_YCbCr, heif_chroma_420));
+        if (is_8bit_ycbcr420(picture.image_.get())) {
+            picture.layout_ = Layout::ycbcr420;
+        } else {
+            picture.image_.reset();
+        }
+    }
+    if (!picture.image_) {
+        const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
+        picture.image_.reset(
+            decode_as(handle.get(), heif_colorspace_RGB,
+                      alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB));
+        if (heif_image_get_bits_per_pixel_range(picture.image_.get(), heif_channel_interleaved) !=
+            8) {
+            throw ConversionError("the picture could not be reduced to 8 bits per colour");
+        }
+        picture.layout_ = !alpha ? Layout::rgb
+                          : heif_image_handle_is_premultiplied_alpha(handle.get())
+                              ? Layout::rgba_premultiplied
+                              : Layout::rgba;
+    }
+    picture.width_ = heif_image_get_primary_width(picture.image_.get());
+    picture.height_ = heif_image_get_primary_height(picture.image_.get());
+    return picture;
+}
+
+const unsigned char* HeifPicture::plane(int index, int* stride) const {
+    static constexpr heif_channel kPlanes[] = {heif_channel_Y, heif_channel_Cb, heif_channel_Cr};
+    const heif_channel channel =
+        layout_ == Layout::ycbcr420 ? kPlanes[index] : heif_channel_interleaved;
+    return heif_image_get_plane_readonly(image_.get(), channel, stride);
+}
+
+unsigned char* HeifPicture::interleaved_pixels(int* stride) {
+    return heif_image_get_plane(image_.get(), heif_channel_interleaved, stride);
+}
+
+}  // namespace tulvio::worker

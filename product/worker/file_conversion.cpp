@@ -1,0 +1,29 @@
+#include "file_conversion.h"
+
+#include "conversion_error.h"
+#include "fault_injection.h"
+#include "files/source_file.h"
+
+#include <vector>
+
+namespace tulvio::worker {
+
+FileOutcome convert_file(const ListEntry& entry, const FileConversionSettings& settings,
+                         const AnnounceScratch& announce_scratch) {
+    try {
+        // Checked first: a few system calls spare a decode whose result could not be kept.
+        check_output_target(entry.output);
+        const std::vector<std::uint8_t> source =
+            read_source_file(entry.source, settings.max_source_bytes);
+        const JpegFile jpeg = heic_to_jpeg(source, settings.quality, settings.codec);
+        const auto parts = jpeg.parts();
+        PendingOutput output(entry.output, parts, settings.output, announce_scratch);
+        misbehave_if_asked(entry.source);
+        output.publish();
+        return {true, {}};
+    } catch (const ConversionError& error) {
+        return {false, error.what()};
+    }
+}
+
+}  // namespace tulvio::worker

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "batch/file_converter.h"
+#include "batch/list_file.h"
+#include "codec/heic_to_jpeg.h"
+#include "files/output_file.h"
+
+#include <cstddef>
+
+namespace tulvio::worker {
+
+struct FileConversionSettings {
+    int quality = 85;
+    CodecSettings codec;
+    OutputOptions output;
+    std::size_t max_source_bytes = 0;
+};
+
+// One list entry from source file to JPEG in place: checks that the output can be written,
+// reads and decodes the source, encodes, and places the result without overwriting anything.
+FileOutcome convert_file(const ListEntry& entry, const FileConversionSettings& settings,
+                         const AnnounceScratch& announce_scratch);
+
+}  // namespace tulvio::worker
