@@ -279,8 +279,8 @@ void Supervisor::check_deadlines() {
         ::kill(child.pid, SIGKILL);
         wait_for(child.pid);
         child.pid = -1;
-        bury(child, "converting this file took longer than " + std::to_string(seconds) +
-                        " seconds, so it was stopped");
+        bury(child, "converting this file took longer than the limit of " +
+                        std::to_string(seconds) + " s, so it was stopped");
     }
 }
 

@@ -46,7 +46,10 @@ std::string invalid_input_text(const heif_error& error) {
 
 std::string unsupported_feature_text(const heif_error& error) {
     switch (error.subcode) {
+        // libheif calls a picture coded in a format it has no decoder for (VVC, AVC, ...) an
+        // unsupported image type: for the user that is the same missing decoder.
         case heif_suberror_Unsupported_codec:
+        case heif_suberror_Unsupported_image_type:
             return "no decoder for the codec of this picture is installed";
         case heif_suberror_Unsupported_color_conversion:
             return "the colours of this picture are stored in a form that cannot be converted";

@@ -1,0 +1,260 @@
+// What comes out of tulvio-convert for good HEIF files: size, turn, colours and metadata of the
+// JPEG, checked with a JPEG decoder and exiftool on files that heif-enc made moments before.
+
+#include "support/fixture_pictures.h"
+#include "support/heif_fixture_builder.h"
+#include "support/jpeg_pixels.h"
+#include "support/scratch_folder.h"
+#include "support/worker_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace tulvio::worker::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two lossy steps (HEVC at 90, JPEG at 90) on small flat areas stay well within this; a wrong
+// colour matrix, a lost turn or a dropped alpha channel is far beyond it.
+constexpr double kMeanTolerance = 6.0;
+
+int count_of(const std::vector<int>& markers, int marker) {
+    return static_cast<int>(std::count(markers.begin(), markers.end(), marker));
+}
+
+// Where the displayed pixel (x, y) of a picture stored as `stored` lies, for each Exif
+// orientation: the displayed picture is the stored one turned and mirrored.
+std::pair<int, int> stored_position(int orientation, int x, int y, int stored_width,
+                                    int stored_height) {
+    const int w = stored_width;
+    const int h = stored_height;
+    switch (orientation) {
+        case 2:
+            return {w - 1 - x, y};
+        case 3:
+            return {w - 1 - x, h - 1 - y};
+        case 4:
+            return {x, h - 1 - y};
+        case 5:
+            return {y, x};
+        case 6:
+            return {y, h - 1 - x};
+        case 7:
+            return {w - 1 - y, h - 1 - x};
+        case 8:
+            return {w - 1 - y, x};
+        default:
+            return {x, y};
+    }
+}
+
+struct Fixture {
+    fs::path heic;
+    int width = 0;
+    int height = 0;
+    std::function<int(int, int, int)> expected;
+};
+
+struct ConversionCase {
+    std::string name;
+    std::function<Fixture(const fs::path& folder)> make;
+};
+
+std::function<int(int, int, int)> same_as(const Picture& picture) {
+    return [picture](int x, int y, int c) { return picture.value8(x, y, c); };
+}
+
+Fixture from_jpeg(const fs::path& folder, const Picture& picture,
+                  std::vector<std::string> options) {
+    write_jpeg(folder / "source.jpg", picture, 95);
+    heif_enc(folder / "source.jpg", folder / "photo.heic", options);
+    return {folder / "photo.heic", picture.width, picture.height, same_as(picture)};
+}
+
+Fixture from_png(const fs::path& folder, const Picture& picture, bool alpha, int bits,
+                 std::vector<std::string> options) {
+    write_png(folder / "source.png", picture, alpha, bits);
+    heif_enc(folder / "source.png", folder / "photo.heic", options);
+    return {folder / "photo.heic", picture.width, picture.height, same_as(picture)};
+}
+
+Fixture turned(const fs::path& folder, int orientation) {
+    const Picture stored = quadrants(64, 48);
+    write_phone_style_heif(folder / "photo.heic", stored, {orientation, {}, {}});
+    const bool sideways = orientation >= 5;
+    Fixture fixture{folder / "photo.heic", sideways ? 48 : 64, sideways ? 64 : 48, {}};
+    fixture.expected = [stored, orientation](int x, int y, int c) {
+        const auto [sx, sy] = stored_position(orientation, x, y, stored.width, stored.height);
+        return stored.value8(sx, sy, c);
+    };
+    return fixture;
+}
+
+std::vector<ConversionCase> conversion_cases() {
+    std::vector<ConversionCase> cases = {
+        {"Yuv420From8BitJpeg",
+         [](const fs::path& f) { return from_jpeg(f, quadrants(64, 48), {}); }},
+        {"OddSizeCroppedByCleanAperture",
+         [](const fs::path& f) { return from_jpeg(f, quadrants(67, 35), {}); }},
+        {"Yuv444",
+         [](const fs::path& f) {
+             return from_png(f, quadrants(64, 48), false, 8, {"-p", "chroma=444"});
+         }},
+        {"Yuv422",
+         [](const fs::path& f) {
+             return from_png(f, quadrants(64, 48), false, 8, {"-p", "chroma=422"});
+         }},
+        {"TenBit",
+         [](const fs::path& f) {
+             return from_png(f, ramps(64, 48), false, 16, {"-b", "10"});
+         }},
+        {"TenBitYuv444",
+         [](const fs::path& f) {
+             return from_png(f, ramps(48, 32), false, 16, {"-b", "10", "-p", "chroma=444"});
+         }},
+        {"AlphaFlattenedOntoWhite",
+         [](const fs::path& f) {
+             Fixture fixture = from_png(f, transparency_bands(60, 30), true, 8, {});
+             fixture.expected = [](int x, int, int c) {
+                 static constexpr int kOpaque[3] = {240, 140, 30};
+                 // 200,0,0 at alpha 128 over white: (v * 128 + 255 * 127) / 255.
+                 static constexpr int kHalf[3] = {227, 127, 127};
+                 if (x < 20) return kOpaque[c];
+                 if (x < 40) return kHalf[c];
+                 return 255;
+             };
+             return fixture;
+         }},
+    };
+    for (int orientation = 2; orientation <= 8; ++orientation) {
+        cases.push_back({"TurnedByOrientation" + std::to_string(orientation),
+                         [orientation](const fs::path& f) { return turned(f, orientation); }});
+    }
+    return cases;
+}
+
+class ConvertsPicture : public ::testing::TestWithParam<ConversionCase> {};
+
+TEST_P(ConvertsPicture, IntoBaselineJpegOfTheDisplayedPixels) {
+    const ScratchFolder folder;
+    const Fixture fixture = GetParam().make(folder.path());
+    const fs::path output = folder / "photo.jpg";
+
+    const WorkerRun run = convert(folder.path(), {{fixture.heic.string(), output.string()}});
+
+    ASSERT_EQ(run.process.exit_code, 0) << run.process.err;
+    ASSERT_TRUE(run.result(fixture.heic.string()).ok) << run.result(fixture.heic.string()).message;
+    const JpegPixels jpeg = decode_jpeg(output);
+    EXPECT_EQ(jpeg.width, fixture.width);
+    EXPECT_EQ(jpeg.height, fixture.height);
+    EXPECT_EQ(count_of(jpeg.markers, 0xC0), 1) << "a baseline frame";
+    EXPECT_EQ(count_of(jpeg.markers, 0xC2), 0) << "not progressive";
+    if (jpeg.width == fixture.width && jpeg.height == fixture.height) {
+        EXPECT_LT(mean_difference(jpeg, fixture.expected), kMeanTolerance);
+    }
+    const std::string orientation = exiftool_tag(output, "Orientation#");
+    EXPECT_TRUE(orientation.empty() || orientation == "1") << orientation;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, ConvertsPicture, ::testing::ValuesIn(conversion_cases()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(ConvertsMetadata, KeepsExifWithUprightOrientationAndSplitsALargeProfile) {
+    const ScratchFolder folder;
+    const Picture picture = quadrants(64, 48);
+    const std::string profile = test_icc_profile(150'000);  // three APP2 segments
+    write_bytes(folder / "wide.icc", profile);
+    write_jpeg(folder / "camera.jpg", picture, 95);
+    exiftool_write(folder / "camera.jpg",
+                   {"-Orientation#=6", "-DateTimeOriginal=2021:07:04 10:11:12", "-Make=Tulvio Cam",
+                    "-ICC_Profile<=" + (folder / "wide.icc").string()});
+    heif_enc(folder / "camera.jpg", folder / "camera.heic");
+    const fs::path output = folder / "camera out.jpg";
+
+    const WorkerRun run =
+        convert(folder.path(), {{(folder / "camera.heic").string(), output.string()}});
+
+    ASSERT_TRUE(run.result((folder / "camera.heic").string()).ok);
+    EXPECT_EQ(exiftool_tag(output, "Orientation#"), "1");
+    EXPECT_EQ(exiftool_tag(output, "DateTimeOriginal"), "2021:07:04 10:11:12");
+    EXPECT_EQ(exiftool_tag(output, "Make"), "Tulvio Cam");
+    EXPECT_EQ(exiftool_tag(output, "ProfileDescription"), "Tulvio Test Wide");
+    EXPECT_EQ(exiftool_icc_profile(output), profile);
+    const JpegPixels jpeg = decode_jpeg(output);
+    EXPECT_EQ(count_of(jpeg.markers, 0xE1), 1);
+    EXPECT_EQ(count_of(jpeg.markers, 0xE2), 3);
+}
+
+TEST(ConvertsMetadata, PhonePhotoComesOutUprightWithItsDateAndProfile) {
+    const ScratchFolder folder;
+    const std::string profile = test_icc_profile(3'000);
+    write_phone_style_heif(folder / "IMG_0001.HEIC", quadrants(64, 48),
+                           {6, exif_tiff(6, "2024:05:06 07:08:09"), profile});
+    const fs::path output = folder / "IMG_0001.jpg";
+
+    const WorkerRun run =
+        convert(folder.path(), {{(folder / "IMG_0001.HEIC").string(), output.string()}});
+
+    ASSERT_TRUE(run.result((folder / "IMG_0001.HEIC").string()).ok);
+    const JpegPixels jpeg = decode_jpeg(output);
+    EXPECT_EQ(jpeg.width, 48);
+    EXPECT_EQ(jpeg.height, 64);
+    EXPECT_EQ(exiftool_tag(output, "Orientation#"), "1");
+    EXPECT_EQ(exiftool_tag(output, "DateTimeOriginal"), "2024:05:06 07:08:09");
+    EXPECT_EQ(exiftool_icc_profile(output), profile);
+}
+
+TEST(ConvertsMetadata, SourceWithoutMetadataGivesJpegWithout) {
+    const ScratchFolder folder;
+    write_png(folder / "plain.png", quadrants(32, 32), false, 8);
+    heif_enc(folder / "plain.png", folder / "plain.heic");
+    const fs::path output = folder / "plain.jpg";
+
+    const WorkerRun run =
+        convert(folder.path(), {{(folder / "plain.heic").string(), output.string()}});
+
+    ASSERT_TRUE(run.result((folder / "plain.heic").string()).ok);
+    const JpegPixels jpeg = decode_jpeg(output);
+    EXPECT_EQ(count_of(jpeg.markers, 0xE1), 0);
+    EXPECT_EQ(count_of(jpeg.markers, 0xE2), 0);
+}
+
+TEST(ConvertsPixels, PlanesAndRgbRoutesGiveTheSamePicture) {
+    const ScratchFolder folder;
+    write_png(folder / "ramps.png", ramps(96, 64), false, 8);
+    heif_enc(folder / "ramps.png", folder / "ramps.heic");
+    const std::string source = (folder / "ramps.heic").string();
+
+    convert(folder.path(), {{source, (folder / "planes.jpg").string()}});
+    convert(folder.path(), {{source, (folder / "rgb.jpg").string()}},
+            {90, {{"TULVIO_CONVERT_VIA_RGB", "1"}}, false});
+
+    const JpegPixels planes = decode_jpeg(folder / "planes.jpg");
+    const JpegPixels rgb = decode_jpeg(folder / "rgb.jpg");
+    ASSERT_EQ(planes.width, rgb.width);
+    ASSERT_EQ(planes.height, rgb.height);
+    EXPECT_LT(
+        mean_difference(planes,
+                        [&](int x, int y, int c) {
+                            return rgb.rgb[(static_cast<std::size_t>(y) * rgb.width + x) * 3 + c];
+                        }),
+        1.5);
+}
+
+TEST(ConvertsPixels, QualityReachesTheEncoder) {
+    const ScratchFolder folder;
+    write_png(folder / "ramps.png", ramps(128, 96), false, 8);
+    heif_enc(folder / "ramps.png", folder / "ramps.heic");
+    const std::string source = (folder / "ramps.heic").string();
+
+    convert(folder.path(), {{source, (folder / "low.jpg").string()}}, {10, {}, false});
+    convert(folder.path(), {{source, (folder / "high.jpg").string()}}, {100, {}, false});
+
+    EXPECT_LT(fs::file_size(folder / "low.jpg") * 2, fs::file_size(folder / "high.jpg"));
+}
+
+}  // namespace
+}  // namespace tulvio::worker::test
