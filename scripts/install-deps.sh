@@ -9,7 +9,7 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qtqml-workerscript qml6-module-qttest qml6-module-qt-labs-platform
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libheif-dev libheif-examples libturbojpeg0-dev libjpeg-turbo-progs
+  libheif-dev libheif-examples libturbojpeg0-dev libjpeg-turbo-progs libpng-dev
   libimage-exiftool-perl
   fonts-material-design-icons-iconfont fonts-noto-core fonts-noto-cjk
   xvfb xauth xdg-utils
