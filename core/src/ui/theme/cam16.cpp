@@ -2,7 +2,6 @@
 
 #include "ui/theme/color_utils.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -63,50 +62,6 @@ Cam16 Cam16::fromArgb(quint32 argb, const ViewingConditions& vc) {
     const double jstar = ((1.0 + 100.0 * 0.007) * j) / (1.0 + 0.007 * j);
     const double mstar = (1.0 / 0.0228) * std::log(1.0 + 0.0228 * m);
     return {hue, c, j, q, m, s, jstar, mstar * std::cos(hueRadians), mstar * std::sin(hueRadians)};
-}
-
-Cam16 Cam16::fromJch(double j, double c, double h, const ViewingConditions& vc) {
-    const double q = (4.0 / vc.c) * std::sqrt(j / 100.0) * (vc.aw + 4.0) * vc.fLRoot;
-    const double m = c * vc.fLRoot;
-    const double alpha = c / std::sqrt(j / 100.0);
-    const double s = 50.0 * std::sqrt((alpha * vc.c) / (vc.aw + 4.0));
-    const double hueRadians = (h * kPi) / 180.0;
-    const double jstar = ((1.0 + 100.0 * 0.007) * j) / (1.0 + 0.007 * j);
-    const double mstar = (1.0 / 0.0228) * std::log(1.0 + 0.0228 * m);
-    return {h, c, j, q, m, s, jstar, mstar * std::cos(hueRadians), mstar * std::sin(hueRadians)};
-}
-
-quint32 Cam16::toArgb(const ViewingConditions& vc) const {
-    const double alpha = chroma == 0.0 || j == 0.0 ? 0.0 : chroma / std::sqrt(j / 100.0);
-    const double t = std::pow(alpha / std::pow(1.64 - std::pow(0.29, vc.n), 0.73), 1.0 / 0.9);
-    const double hRad = (hue * kPi) / 180.0;
-    const double eHue = 0.25 * (std::cos(hRad + 2.0) + 3.8);
-    const double ac = vc.aw * std::pow(j / 100.0, 1.0 / vc.c / vc.z);
-    const double p1 = eHue * (50000.0 / 13.0) * vc.nc * vc.ncb;
-    const double p2 = ac / vc.nbb;
-    const double hSin = std::sin(hRad);
-    const double hCos = std::cos(hRad);
-    const double gamma =
-        (23.0 * (p2 + 0.305) * t) / (23.0 * p1 + 11.0 * t * hCos + 108.0 * t * hSin);
-    const double a = gamma * hCos;
-    const double b = gamma * hSin;
-    const double rA = (460.0 * p2 + 451.0 * a + 288.0 * b) / 1403.0;
-    const double gA = (460.0 * p2 - 891.0 * a - 261.0 * b) / 1403.0;
-    const double bA = (460.0 * p2 - 220.0 * a - 6300.0 * b) / 1403.0;
-
-    const auto uncompress = [&vc](double adapted) {
-        const double base =
-            std::max(0.0, (27.13 * std::abs(adapted)) / (400.0 - std::abs(adapted)));
-        return signum(adapted) * (100.0 / vc.fl) * std::pow(base, 1.0 / 0.42);
-    };
-    const double rF = uncompress(rA) / vc.rgbD[0];
-    const double gF = uncompress(gA) / vc.rgbD[1];
-    const double bF = uncompress(bA) / vc.rgbD[2];
-
-    const double x = 1.86206786 * rF - 1.01125463 * gF + 0.14918677 * bF;
-    const double y = 0.38752654 * rF + 0.62144744 * gF - 0.00897398 * bF;
-    const double z = -0.01584150 * rF - 0.03412294 * gF + 1.04996444 * bF;
-    return color_utils::argbFromXyz(x, y, z);
 }
 
 }  // namespace olvane

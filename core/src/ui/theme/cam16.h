@@ -7,7 +7,7 @@
 namespace olvane {
 
 // A colour in the CAM16 colour appearance model: how a colour looks, not how it is encoded.
-// HCT takes its hue and chroma from here.
+// HCT takes its hue and chroma from here; the way back is hct_solver's.
 struct Cam16 {
     double hue;     // degrees, 0 <= hue < 360
     double chroma;  // C
@@ -21,11 +21,6 @@ struct Cam16 {
 
     static Cam16 fromArgb(quint32 argb,
                           const ViewingConditions& conditions = ViewingConditions::standard());
-    static Cam16 fromJch(double j, double c, double h,
-                         const ViewingConditions& conditions = ViewingConditions::standard());
-
-    // The sRGB colour that looks like this one in the given conditions, clipped to the gamut.
-    quint32 toArgb(const ViewingConditions& conditions = ViewingConditions::standard()) const;
 };
 
 }  // namespace olvane
