@@ -63,6 +63,8 @@ struct ConversionCase {
     std::function<Fixture(const fs::path& folder)> make;
 };
 
+void PrintTo(const ConversionCase& value, std::ostream* out) { *out << value.name; }
+
 std::function<int(int, int, int)> same_as(const Picture& picture) {
     return [picture](int x, int y, int c) { return picture.value8(x, y, c); };
 }
