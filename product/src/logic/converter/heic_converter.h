@@ -1,0 +1,36 @@
+#pragma once
+
+#include "logic/models/heic_outcome.h"
+
+#include <QFuture>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace tulvio {
+
+// Turns HEIC/HEIF files into JPEG files, one batch per output folder, by running a worker
+// process; decoding never happens in the program itself, so a decoder crash costs only files.
+class HeicConverter {
+public:
+    // Called on the UI thread after each result line: `done` result lines so far, `total` the
+    // number of files handed in.
+    using Progress = std::function<void(qint64 done, qint64 total)>;
+
+    virtual ~HeicConverter() = default;
+
+    // Converts `files` into the existing folder `outDir` at JPEG `quality` (10..100) and yields
+    // one outcome per distinct file: first those the worker reported, in its order, then the
+    // silent ones in the order of `files`. Fails as a whole only when the batch cannot run
+    // (temporary folder, list or worker start); the failure of a file is an outcome.
+    virtual QFuture<std::vector<HeicOutcome>> convertBatch(const QStringList& files,
+                                                           Progress onProgress,
+                                                           const QString& outDir, int quality) = 0;
+
+    // Shows the user where to get the missing HEIF decoder; fails when the opener cannot start.
+    virtual QFuture<void> openHeifExtensionStore() = 0;
+};
+
+}  // namespace tulvio
