@@ -32,7 +32,7 @@ QString AppStringsCs::statusFailed() const { return QStringLiteral("Konverze se 
 // clang-format on
 
 QString AppStringsCs::convertButton(int n) const {
-    const QString word = pick(czechPluralForm(n), QStringLiteral("soubor"),
+    const QString word = pick(threeFormPlural(n), QStringLiteral("soubor"),
                               QStringLiteral("soubory"), QStringLiteral("souborů"));
     return QStringLiteral("Konvertovat (") + word + QStringLiteral(": ") + QString::number(n) +
            QStringLiteral(")");

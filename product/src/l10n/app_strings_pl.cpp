@@ -32,7 +32,7 @@ QString AppStringsPl::statusFailed() const { return QStringLiteral("Nie udało s
 // clang-format on
 
 QString AppStringsPl::convertButton(int n) const {
-    const QString word = pick(polishPluralForm(n), QStringLiteral("plik"), QStringLiteral("pliki"),
+    const QString word = pick(threeFormPlural(n), QStringLiteral("plik"), QStringLiteral("pliki"),
                               QStringLiteral("plików"));
     return QStringLiteral("Konwertuj (") + word + QStringLiteral(": ") + QString::number(n) +
            QStringLiteral(")");

@@ -1,30 +1,18 @@
 #include "l10n/plural_form.h"
 
-#include <QtGlobal>
-
 namespace tulvio {
 
 namespace {
 
-// Both languages choose by the magnitude, so -2 takes the form of 2. Widened first so that the
-// magnitude of the smallest int is representable.
-qint64 magnitude(int n) { return n < 0 ? -static_cast<qint64>(n) : n; }
+int nonNegativeRemainder(int n, int divisor) { return ((n % divisor) + divisor) % divisor; }
 
 }  // namespace
 
-PluralForm czechPluralForm(int n) {
-    const qint64 m = magnitude(n);
-    if (m == 1) return PluralForm::one;
-    if (m >= 2 && m <= 4) return PluralForm::few;
-    return PluralForm::many;
-}
-
-PluralForm polishPluralForm(int n) {
-    const qint64 m = magnitude(n);
-    if (m == 1) return PluralForm::one;
-    const qint64 r10 = m % 10;
-    const qint64 r100 = m % 100;
-    if (r10 >= 2 && r10 <= 4 && !(r100 >= 12 && r100 <= 14)) return PluralForm::few;
+PluralForm threeFormPlural(int n) {
+    const int r10 = nonNegativeRemainder(n, 10);
+    const int r100 = nonNegativeRemainder(n, 100);
+    if (r10 == 1 && r100 != 11) return PluralForm::one;
+    if (r10 >= 2 && r10 <= 4 && (r100 < 12 || r100 > 14)) return PluralForm::few;
     return PluralForm::many;
 }
 

@@ -37,8 +37,8 @@ TEST_P(PaletteComponents, TakeTheirColoursFromTheIntendedRoles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Brightness, PaletteComponents,
-    ::testing::Values(Brightnesses{"light", &OlvaneTheme::light, Brightness::Light},
-                      Brightnesses{"dark", &OlvaneTheme::dark, Brightness::Dark}),
+    ::testing::Values(Brightnesses{"light", &OlvaneTheme::light, Brightness::light},
+                      Brightnesses{"dark", &OlvaneTheme::dark, Brightness::dark}),
     [](const auto& param) { return std::string(param.param.label); });
 
 }  // namespace

@@ -14,13 +14,13 @@ constexpr int opacityToAlpha(double opacity) { return int(opacity * 255.0 + 0.5)
 
 }  // namespace
 
-OlvanePalette OlvaneTheme::light() { return _base(Brightness::Light); }
+OlvanePalette OlvaneTheme::light() { return _base(Brightness::light); }
 
-OlvanePalette OlvaneTheme::dark() { return _base(Brightness::Dark); }
+OlvanePalette OlvaneTheme::dark() { return _base(Brightness::dark); }
 
 OlvanePalette OlvaneTheme::_base(Brightness brightness) {
     const ColorScheme colors = ColorScheme::fromDynamicScheme(
-        DynamicScheme::tonalSpot(seedColor, brightness == Brightness::Dark, kStandardContrast));
+        DynamicScheme::tonalSpot(seedColor, brightness == Brightness::dark, kStandardContrast));
     const ButtonStyle button{.cornerRadius = 10};
     return OlvanePalette{
         .brightness = brightness,

@@ -7,7 +7,7 @@
 
 namespace olvane {
 
-enum class Brightness { Light, Dark };
+enum class Brightness { light, dark };
 
 // One complete look of the product: the colour roles and the component styles drawn from them.
 struct OlvanePalette {
