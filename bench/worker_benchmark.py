@@ -1,0 +1,210 @@
+#!/usr/bin/env python3
+"""Throughput and peak memory of tulvio-convert against heif-convert run once per file.
+
+Makes a set of 12-megapixel photos with heif-enc (cached between runs), converts all of them
+with tulvio-convert (one batch, one list file) and with heif-convert (one process per file, one
+after the other, as a simple script would), several times, and prints the medians.
+"""
+
+import argparse
+import math
+import os
+import random
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+WIDTH, HEIGHT = 4032, 3024  # a 12 MP phone photo
+DECODED_BYTES = WIDTH * HEIGHT * 3  # one picture as 8-bit RGB
+
+
+def write_photo_ppm(path, seed):
+    """A smooth, slightly noisy picture: compresses like a photo, not like noise or a flat
+    colour. Pure Python, about three seconds."""
+    rnd = random.Random(seed)
+    clamp = bytes(max(0, min(255, v - 256)) for v in range(1024))
+    phase = rnd.uniform(0, 6.28)
+    rx = [int(300 + 80 * math.sin(x / 150.0 + phase)) for x in range(WIDTH)]
+    gx = [int(60 * math.sin(x / (200.0 + 20 * seed))) for x in range(WIDTH)]
+    bx = [int(50 * math.cos(x / 211.0 - phase)) for x in range(WIDTH)]
+    noise = [rnd.randrange(-10, 11) for _ in range(2 * WIDTH + 64)]
+    with open(path, "wb") as out:
+        out.write(b"P6\n%d %d\n255\n" % (WIDTH, HEIGHT))
+        for y in range(HEIGHT):
+            ry = int(40 * math.cos(y / 120.0 + phase))
+            gy = int(384 + 60 * math.sin(y / 97.0))
+            by = int(384 + 50 * math.sin(y / (180.0 + 10 * seed)))
+            start = (y * 131) % 64
+            n = noise[start:start + WIDTH]
+            row = bytearray(WIDTH * 3)
+            row[0::3] = bytes(clamp[rx[x] + ry + n[x]] for x in range(WIDTH))
+            row[1::3] = bytes(clamp[gx[x] + gy - n[x]] for x in range(WIDTH))
+            row[2::3] = bytes(clamp[bx[x] + by + n[x]] for x in range(WIDTH))
+            out.write(row)
+
+
+def make_photo(folder, index):
+    """photo-N.heic with Exif (date, orientation) like a phone's, via JPEG and heif-enc."""
+    heic = folder / f"photo-{index}.heic"
+    if heic.exists():
+        return heic
+    ppm = folder / f"photo-{index}.ppm"
+    jpeg = folder / f"photo-{index}.jpg"
+    write_photo_ppm(ppm, index)
+    with open(jpeg, "wb") as out:
+        subprocess.run(["cjpeg", "-quality", "95", str(ppm)], stdout=out, check=True)
+    subprocess.run(["exiftool", "-q", "-overwrite_original", "-Make=Bench", "-Orientation#=1",
+                    f"-DateTimeOriginal=2024:06:0{1 + index % 9} 12:00:00", str(jpeg)], check=True)
+    partial = folder / f"photo-{index}.partial.heic"
+    subprocess.run(["heif-enc", "-q", "50", str(jpeg), "-o", str(partial)], check=True,
+                    stdout=subprocess.DEVNULL)
+    partial.rename(heic)
+    ppm.unlink()
+    jpeg.unlink()
+    return heic
+
+
+def make_photos(folder, count):
+    folder.mkdir(parents=True, exist_ok=True)
+    missing = [i for i in range(count) if not (folder / f"photo-{i}.heic").exists()]
+    if missing:
+        print(f"making {len(missing)} photos of {WIDTH}x{HEIGHT} with heif-enc "
+              f"(once; cached in {folder}) ...", flush=True)
+    threads = []
+    for chunk in (missing[0::2], missing[1::2]):
+        thread = threading.Thread(target=lambda c=chunk: [make_photo(folder, i) for i in c])
+        thread.start()
+        threads.append(thread)
+    for thread in threads:
+        thread.join()
+    return [folder / f"photo-{i}.heic" for i in range(count)]
+
+
+def process_tree_peak(root_pid, stop, peaks):
+    """Keeps, for every process of the tree, the largest VmHWM (peak resident memory) seen.
+    Their sum bounds the simultaneous peak of the whole tree from above."""
+    def children(pid):
+        found = []
+        try:
+            for task in os.listdir(f"/proc/{pid}/task"):
+                with open(f"/proc/{pid}/task/{task}/children") as f:
+                    found += [int(p) for p in f.read().split()]
+        except OSError:
+            pass
+        return found
+
+    while not stop.is_set():
+        pending = [root_pid]
+        while pending:
+            pid = pending.pop()
+            try:
+                with open(f"/proc/{pid}/status") as f:
+                    for line in f:
+                        if line.startswith("VmHWM:"):
+                            peaks[pid] = max(peaks.get(pid, 0), int(line.split()[1]) * 1024)
+            except OSError:
+                continue
+            pending += children(pid)
+        stop.wait(0.02)
+
+
+def run_tulvio(worker, photos, out_dir, quality, env_extra):
+    out_dir.mkdir()
+    records = [f"{p}\t{out_dir / (p.stem + '.jpg')}" for p in photos]
+    listing = out_dir.parent / f"{out_dir.name}.list.txt"
+    listing.write_bytes(("\ufeff" + "\r\n".join(records)).encode("utf-8"))
+    env = dict(os.environ, **env_extra)
+    peaks, stop = {}, threading.Event()
+    start = time.perf_counter()
+    proc = subprocess.Popen([str(worker), str(listing), str(quality)], stdout=subprocess.PIPE,
+                            env=env)
+    watcher = threading.Thread(target=process_tree_peak, args=(proc.pid, stop, peaks))
+    watcher.start()
+    output = proc.communicate()[0].decode()
+    elapsed = time.perf_counter() - start
+    stop.set()
+    watcher.join()
+    failures = [line for line in output.splitlines() if not line.startswith("OK|")]
+    if proc.returncode != 0 or failures or len(output.splitlines()) != len(photos):
+        sys.exit(f"tulvio-convert failed: {failures[:3]}")
+    return elapsed, sum(peaks.values())
+
+
+def run_heif_convert(photos, out_dir, quality):
+    out_dir.mkdir()
+    elapsed, peak = 0.0, 0
+    for photo in photos:
+        peaks, stop = {}, threading.Event()
+        start = time.perf_counter()
+        proc = subprocess.Popen(["heif-convert", "-q", str(quality), str(photo),
+                                 str(out_dir / (photo.stem + ".jpg"))], stdout=subprocess.DEVNULL)
+        watcher = threading.Thread(target=process_tree_peak, args=(proc.pid, stop, peaks))
+        watcher.start()
+        proc.wait()
+        elapsed += time.perf_counter() - start
+        stop.set()
+        watcher.join()
+        if proc.returncode != 0:
+            sys.exit(f"heif-convert failed on {photo}")
+        peak = max(peak, sum(peaks.values()))
+    return elapsed, peak
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--worker", required=True, help="path of tulvio-convert")
+    parser.add_argument("--photos", type=int, default=8)
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--quality", type=int, default=85)
+    parser.add_argument("--jobs", type=int, default=0,
+                        help="converting processes (default: tulvio-convert's own, one per core)")
+    parser.add_argument("--cache", default=os.path.join(tempfile.gettempdir(), "tulvio-bench"))
+    args = parser.parse_args()
+
+    photos = make_photos(Path(args.cache), args.photos)
+    jobs = args.jobs or len(os.sched_getaffinity(0))
+    env = {"TULVIO_CONVERT_JOBS": str(jobs)}
+    contestants = {
+        "tulvio-convert": lambda d: run_tulvio(args.worker, photos, d, args.quality, env),
+        "tulvio-convert via RGB": lambda d: run_tulvio(
+            args.worker, photos, d, args.quality, dict(env, TULVIO_CONVERT_VIA_RGB="1")),
+        "heif-convert per file": lambda d: run_heif_convert(photos, d, args.quality),
+    }
+    times = {name: [] for name in contestants}
+    peaks = {name: 0 for name in contestants}
+    for run in range(args.runs):
+        for name, contestant in contestants.items():
+            work = Path(tempfile.mkdtemp(prefix="tulvio-bench-out-"))
+            try:
+                elapsed, peak = contestant(work / "out")
+            finally:
+                shutil.rmtree(work, ignore_errors=True)
+            times[name].append(elapsed)
+            peaks[name] = max(peaks[name], peak)
+        print(f"run {run + 1}/{args.runs}: " +
+              ", ".join(f"{n} {times[n][-1]:.2f} s" for n in contestants), flush=True)
+
+    rate = {name: len(photos) / statistics.median(t) for name, t in times.items()}
+    mb = 1024 * 1024
+    budget = 2 * DECODED_BYTES * jobs + 100 * mb
+    print()
+    print(f"{len(photos)} photos of {WIDTH}x{HEIGHT}, quality {args.quality}, {jobs} converting "
+          f"processes, {os.cpu_count()} cores, median of {args.runs} runs")
+    for name in contestants:
+        print(f"  {name:24s} {rate[name]:6.2f} images/s   peak memory {peaks[name] / mb:6.0f} MB")
+    print(f"  throughput ratio tulvio-convert / heif-convert: "
+          f"{rate['tulvio-convert'] / rate['heif-convert per file']:.2f}x (target >= 1.8x)")
+    print(f"  planes instead of RGB: {rate['tulvio-convert'] / rate['tulvio-convert via RGB']:.2f}x"
+          f" throughput, {(peaks['tulvio-convert via RGB'] - peaks['tulvio-convert']) / mb:.0f} MB"
+          f" less peak memory")
+    print(f"  tulvio-convert peak memory {peaks['tulvio-convert'] / mb:.0f} MB, budget "
+          f"2 x ({DECODED_BYTES / mb:.0f} MB x {jobs}) + 100 MB = {budget / mb:.0f} MB")
+
+
+if __name__ == "__main__":
+    main()
