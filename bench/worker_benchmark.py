@@ -32,7 +32,7 @@ def write_photo_ppm(path, seed):
     rx = [int(300 + 80 * math.sin(x / 150.0 + phase)) for x in range(WIDTH)]
     gx = [int(60 * math.sin(x / (200.0 + 20 * seed))) for x in range(WIDTH)]
     bx = [int(50 * math.cos(x / 211.0 - phase)) for x in range(WIDTH)]
-    noise = [rnd.randrange(-10, 11) for _ in range(2 * WIDTH + 64)]
+    noise = [rnd.randrange(-22, 23) for _ in range(2 * WIDTH + 64)]
     with open(path, "wb") as out:
         out.write(b"P6\n%d %d\n255\n" % (WIDTH, HEIGHT))
         for y in range(HEIGHT):
@@ -163,7 +163,7 @@ def main():
     parser.add_argument("--quality", type=int, default=85)
     parser.add_argument("--jobs", type=int, default=0,
                         help="converting processes (default: tulvio-convert's own, one per core)")
-    parser.add_argument("--cache", default=os.path.join(tempfile.gettempdir(), "tulvio-bench"))
+    parser.add_argument("--cache", default=os.path.join(tempfile.gettempdir(), "tulvio-bench-12mp"))
     args = parser.parse_args()
 
     photos = make_photos(Path(args.cache), args.photos)
