@@ -1,0 +1,7 @@
+#include "di/tulvio_provider.h"
+
+namespace tulvio {
+
+const olvane::state::ControllerProvider<TulvioController> tulvioProvider("tulvioProvider");
+
+}  // namespace tulvio

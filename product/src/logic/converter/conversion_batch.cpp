@@ -1,0 +1,198 @@
+#include "logic/converter/conversion_batch.h"
+
+#include "async/operation.h"
+#include "logic/converter/batch_targets.h"
+#include "logic/converter/output_lines.h"
+#include "logic/converter/result_line.h"
+#include "logic/models/path_names.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+#include <QProcess>
+#include <QPromise>
+#include <QTemporaryDir>
+
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+namespace tulvio {
+
+namespace {
+
+using olvane::OperationError;
+using Outcomes = std::vector<HeicOutcome>;
+
+// One batch from the start of the worker to the delivered result. Lives on the heap and deletes
+// itself once the promise is settled.
+class ConversionBatch : public QObject {
+public:
+    ConversionBatch(BatchRequest request, std::unique_ptr<QTemporaryDir> folder,
+                    BatchTargets targets)
+        : _request(std::move(request)), _folder(std::move(folder)), _targets(std::move(targets)) {
+        _promise.start();
+    }
+
+    QFuture<Outcomes> future() { return _promise.future(); }
+
+    void start(const WorkerCommand& command) {
+        connect(&_process, &QProcess::readyReadStandardOutput, this, [this] { readOutput(); });
+        connect(&_process, &QProcess::finished, this, [this] { complete(); });
+        connect(&_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) {
+                fail(std::make_exception_ptr(
+                    OperationError(QStringLiteral("cannot start %1: %2")
+                                       .arg(_process.program(), _process.errorString()))));
+            } else if (error == QProcess::ReadError) {
+                fail(std::make_exception_ptr(
+                    OperationError(QStringLiteral("cannot read the output of %1: %2")
+                                       .arg(_process.program(), _process.errorString()))));
+            }
+            // A crash still ends with finished(): the completion pass reports the silent files.
+        });
+        // Standard error is not part of the protocol; discarding it keeps a chatty worker from
+        // filling a pipe nobody reads. Standard input is empty rather than a pipe left open, so a
+        // worker that looks at it sees its end instead of waiting for the batch forever.
+        _process.setStandardInputFile(QProcess::nullDevice());
+        _process.setStandardErrorFile(QProcess::nullDevice());
+        _process.setProgram(command.program);
+        _process.setArguments(command.arguments);
+        _process.start();
+    }
+
+private:
+    // Sizes are informative only; whatever keeps them from being read makes them 0.
+    static qint64 _sizeOf(const QString& path) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(toFsPath(path), error);
+        return error ? 0 : static_cast<qint64>(size);
+    }
+
+    void readOutput() {
+        if (_settled) return;
+        handle(_lines.feed(_process.readAllStandardOutput()));
+    }
+
+    void handle(const QStringList& lines) {
+        for (const QString& line : lines) {
+            if (_settled) return;
+            try {
+                handleLine(line);
+            } catch (...) {
+                fail(std::current_exception());
+            }
+        }
+    }
+
+    void handleLine(const QString& line) {
+        const auto result =
+            parseResultLine(line, [this](const QString& path) { return _targets.isListed(path); });
+        if (!result) return;
+        HeicOutcome outcome{result->sourcePath, 0, 0, result->error};
+        if (!result->error) {
+            // The worker writes the line only after closing the output, so the sizes are final.
+            outcome.sourceBytes = _sizeOf(result->sourcePath);
+            const auto output = _targets.outputFor(result->sourcePath);
+            outcome.outputBytes = output ? _sizeOf(*output) : 0;
+        }
+        _outcomes.push_back(std::move(outcome));
+        ++_lineCount;
+        if (_request.onProgress) _request.onProgress(_lineCount, _request.files.size());
+    }
+
+    void complete() {
+        if (_settled) return;
+        readOutput();
+        if (auto last = _lines.finish()) handle({*last});
+        if (_settled) return;
+        QSet<QString> reported;
+        for (const HeicOutcome& outcome : _outcomes) reported.insert(outcome.sourcePath);
+        for (const QString& path : _request.files) {
+            if (reported.contains(path)) continue;
+            reported.insert(path);
+            const bool stillThere = QFileInfo::exists(path);
+            _outcomes.push_back({path, 0, 0, stillThere ? kErrorFailed : kErrorMissing});
+        }
+        settle([this] { _promise.addResult(std::move(_outcomes)); });
+    }
+
+    void fail(std::exception_ptr error) {
+        if (_settled) return;
+        // Stop listening first, so nothing of this process reaches the result any more.
+        _process.disconnect(this);
+        if (_process.state() != QProcess::NotRunning) _process.kill();
+        settle([this, error] { _promise.setException(error); });
+    }
+
+    template <typename Deliver>
+    void settle(Deliver deliver) {
+        _settled = true;
+        // The folder goes before the caller hears of the result; a failed removal is ignored.
+        _folder.reset();
+        deliver();
+        _promise.finish();
+        deleteLater();
+    }
+
+    BatchRequest _request;
+    std::unique_ptr<QTemporaryDir> _folder;
+    BatchTargets _targets;
+    QProcess _process;
+    OutputLines _lines;
+    Outcomes _outcomes;
+    qint64 _lineCount = 0;
+    bool _settled = false;
+    QPromise<Outcomes> _promise;
+};
+
+QFuture<Outcomes> failedBatch(std::exception_ptr error) {
+    QPromise<Outcomes> promise;
+    promise.start();
+    promise.setException(error);
+    promise.finish();
+    return promise.future();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        throw OperationError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    }
+}
+
+}  // namespace
+
+QFuture<Outcomes> runConversionBatch(BatchRequest request, PrepareWorker prepareWorker) {
+    if (request.files.isEmpty()) return QtFuture::makeReadyFuture(Outcomes{});
+
+    auto folder =
+        std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tulvio_XXXXXX"));
+    if (!folder->isValid()) {
+        return failedBatch(std::make_exception_ptr(OperationError(
+            QStringLiteral("cannot create a temporary folder: %1").arg(folder->errorString()))));
+    }
+    try {
+        BatchTargets targets =
+            BatchTargets::plan(request.files, request.outDir, request.fileNameCase);
+        const QString listFile =
+            QDir::toNativeSeparators(folder->filePath(QStringLiteral("list.txt")));
+        writeFile(listFile, targets.listFile());
+        const WorkerCommand command =
+            prepareWorker(QDir::toNativeSeparators(folder->path()), listFile);
+        auto* batch =
+            new ConversionBatch(std::move(request), std::move(folder), std::move(targets));
+        QFuture<Outcomes> result = batch->future();
+        batch->start(command);
+        return result;
+    } catch (...) {
+        folder.reset();
+        return failedBatch(std::current_exception());
+    }
+}
+
+}  // namespace tulvio

@@ -1,0 +1,47 @@
+#include "logic/converter/windows_heic_converter.h"
+
+#include "async/operation.h"
+#include "logic/converter/conversion_batch.h"
+#include "logic/converter/conversion_script.h"
+#include "logic/converter/run_to_end.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace tulvio {
+
+namespace {
+
+const QString kStoreLink = QStringLiteral("ms-windows-store") + QStringLiteral("://") +
+                           QStringLiteral("pdp") + QStringLiteral("/?productid=") +
+                           QStringLiteral("9PMMSR1CGPWG");
+
+}  // namespace
+
+QFuture<std::vector<HeicOutcome>> WindowsHeicConverter::convertBatch(const QStringList& files,
+                                                                     Progress onProgress,
+                                                                     const QString& outDir,
+                                                                     int quality) {
+    auto prepare = [quality](const QString& folder, const QString& listFile) {
+        const QString script = QDir::toNativeSeparators(folder + QStringLiteral("/convert.ps1"));
+        QFile file(script);
+        const QByteArray text = conversionScript();
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush()) {
+            throw olvane::OperationError(
+                QStringLiteral("cannot write %1: %2").arg(script, file.errorString()));
+        }
+        return WorkerCommand{QStringLiteral("powershell"),
+                             {QStringLiteral("-NoProfile"), QStringLiteral("-ExecutionPolicy"),
+                              QStringLiteral("Bypass"), QStringLiteral("-File"), script, listFile,
+                              QString::number(quality)}};
+    };
+    return runConversionBatch({files, std::move(onProgress), outDir, _fileNameCase}, prepare);
+}
+
+QFuture<void> WindowsHeicConverter::openHeifExtensionStore() {
+    // The empty argument is the window title start expects before what it opens.
+    return runToEnd({QStringLiteral("cmd"),
+                     {QStringLiteral("/c"), QStringLiteral("start"), QString(), kStoreLink}});
+}
+
+}  // namespace tulvio
