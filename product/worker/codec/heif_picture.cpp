@@ -114,15 +114,13 @@ bool is_8bit_ycbcr420(const heif_image* image) {
     return true;
 }
 
-heif_image* decode_as(const heif_image_handle* handle, heif_colorspace colorspace,
-                      heif_chroma chroma) {
+heif_error decode_as(const heif_image_handle* handle, heif_colorspace colorspace,
+                     heif_chroma chroma, heif_image** image) {
     const std::unique_ptr<heif_decoding_options, OptionsFree> options(
         heif_decoding_options_alloc());
     // 10- and 12-bit pictures end up in an 8-bit JPEG; libheif rounds them on the way.
     options->convert_hdr_to_8bit = 1;
-    heif_image* image = nullptr;
-    check(heif_decode_image(handle, &image, colorspace, chroma, options.get()));
-    return image;
+    return heif_decode_image(handle, image, colorspace, chroma, options.get());
 }
 
 }  // namespace
@@ -146,8 +144,16 @@ HeifPicture HeifPicture::decode(std::span<const std::uint8_t> file, const Decode
     picture.icc_ = read_icc(handle.get());
 
     if (route == PixelRoute::planes_when_possible && suits_planes(handle.get())) {
-        picture.image_.reset(decode_as(handle.get(), heif_colorspace_YCbCr, heif_chroma_420));
-        if (is_8bit_ycbcr420(picture.image_.get())) {
+        heif_image* image = nullptr;
+        const heif_error error =
+            decode_as(handle.get(), heif_colorspace_YCbCr, heif_chroma_420, &image);
+        picture.image_.reset(image);
+        // A layout that libheif cannot turn into 4:2:0 still converts, through RGB.
+        if (error.code != heif_error_Ok &&
+            error.subcode != heif_suberror_Unsupported_color_conversion) {
+            check(error);
+        }
+        if (image != nullptr && is_8bit_ycbcr420(image)) {
             picture.layout_ = Layout::ycbcr420;
         } else {
             picture.image_.reset();
@@ -155,9 +161,12 @@ HeifPicture HeifPicture::decode(std::span<const std::uint8_t> file, const Decode
     }
     if (!picture.image_) {
         const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
-        picture.image_.reset(
+        heif_image* image = nullptr;
+        const heif_error error =
             decode_as(handle.get(), heif_colorspace_RGB,
-                      alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB));
+                      alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &image);
+        picture.image_.reset(image);
+        check(error);
         if (heif_image_get_bits_per_pixel_range(picture.image_.get(), heif_channel_interleaved) !=
             8) {
             throw ConversionError("the picture could not be reduced to 8 bits per colour");
