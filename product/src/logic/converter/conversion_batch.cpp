@@ -94,7 +94,12 @@ private:
             parseResultLine(line, [this](const QString& path) { return _targets.isListed(path); });
         if (!result) return;
         HeicOutcome outcome{result->sourcePath, 0, 0, result->error};
-        if (!result->error) {
+        if (result->error) {
+            // Whatever the worker's words, a source of this batch that is gone is missing.
+            if (_targets.isListed(outcome.sourcePath) && !QFileInfo::exists(outcome.sourcePath)) {
+                outcome.error = kErrorMissing;
+            }
+        } else {
             // The worker writes the line only after closing the output, so the sizes are final.
             outcome.sourceBytes = _sizeOf(result->sourcePath);
             const auto output = _targets.outputFor(result->sourcePath);
@@ -170,8 +175,15 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 QFuture<Outcomes> runConversionBatch(BatchRequest request, PrepareWorker prepareWorker) {
     if (request.files.isEmpty()) return QtFuture::makeReadyFuture(Outcomes{});
 
-    auto folder =
-        std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tulvio_XXXXXX"));
+    // Qt answers an empty path when the configured temporary folder does not exist; the batch
+    // folder would then land in the root or working folder, so that counts as no folder at all.
+    const QString temporaryRoot = QDir::tempPath();
+    if (temporaryRoot.isEmpty()) {
+        return failedBatch(std::make_exception_ptr(
+            OperationError(QStringLiteral("cannot create a temporary folder: no system "
+                                          "temporary folder"))));
+    }
+    auto folder = std::make_unique<QTemporaryDir>(temporaryRoot + QStringLiteral("/tulvio_XXXXXX"));
     if (!folder->isValid()) {
         return failedBatch(std::make_exception_ptr(OperationError(
             QStringLiteral("cannot create a temporary folder: %1").arg(folder->errorString()))));
