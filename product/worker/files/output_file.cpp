@@ -129,8 +129,15 @@ void PendingOutput::write_named_scratch(
     announce_scratch(scratch);
     fd_.reset(::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
     if (!fd_) fail_to_create(errno);
+    try {
+        write_parts(fd_.get(), parts);
+    } catch (...) {
+        // Thrown from the constructor, so the destructor will not run to remove it.
+        fd_.reset();
+        ::unlink(scratch.c_str());
+        throw;
+    }
     scratch_ = scratch;
-    write_parts(fd_.get(), parts);
 }
 
 PendingOutput::~PendingOutput() {
