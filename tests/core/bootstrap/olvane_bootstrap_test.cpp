@@ -80,8 +80,10 @@ protected:
     void TearDown() override { qunsetenv("OLVANE_DATA_DIR"); }
 
     std::shared_ptr<state::Scope> runToEnd(WindowService* service) {
-        auto started = OlvaneBootstrap::run(spec, service);
+        std::shared_ptr<state::Scope> presented;
+        auto started = OlvaneBootstrap::run(spec, service, [&](auto scope) { presented = scope; });
         waitFor(started);
+        EXPECT_EQ(presented, started.result());
         return started.result();
     }
 
@@ -142,7 +144,7 @@ TEST_F(BootstrapTest, ADataFolderThatCannotBeMadeFailsTheStart) {
     QFile blocker(data.filePath("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     qputenv("OLVANE_DATA_DIR", data.filePath("blocker").toUtf8());
-    EXPECT_NE(failureOf(OlvaneBootstrap::run(spec, nullptr)), "");
+    EXPECT_NE(failureOf(OlvaneBootstrap::run(spec, nullptr, {})), "");
 }
 
 TEST(AppProviders, ReadingWithoutStartupFailsWithAMessageNamingTheEntry) {

@@ -59,11 +59,12 @@ QString OlvaneBootstrap::settingsDirectory(const AppSpec& spec) {
 }
 
 QFuture<std::shared_ptr<state::Scope>> OlvaneBootstrap::run(const AppSpec& spec, WindowService* windowService,
+                                                            PresentRoot presentRoot,
                                                             std::vector<state::Override> extraOverrides) {
     // The settings store belongs to the UI thread, so it is made there whatever thread the
     // window service answered on.
     return prepareWindow(windowService, windowOptions(spec))
-        .then(QCoreApplication::instance(), [spec, extraOverrides] {
+        .then(QCoreApplication::instance(), [spec, presentRoot, extraOverrides] {
             // Loaded synchronously: every saved choice is in memory before the first view.
             auto settings = std::make_shared<JsonSettingsService>(settingsDirectory(spec));
             std::vector<state::Override> overrides{
@@ -71,7 +72,9 @@ QFuture<std::shared_ptr<state::Scope>> OlvaneBootstrap::run(const AppSpec& spec,
                 settingsServiceProvider.overrideWithValue(settings),
             };
             overrides.insert(overrides.end(), extraOverrides.begin(), extraOverrides.end());
-            return std::make_shared<state::Scope>(std::move(overrides));
+            auto scope = std::make_shared<state::Scope>(std::move(overrides));
+            if (presentRoot) presentRoot(scope);
+            return scope;
         });
 }
 

@@ -8,6 +8,7 @@
 #include <QFuture>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,10 +17,14 @@ namespace olvane {
 // Starting the program: everything that is the same for every product of the maker.
 class OlvaneBootstrap {
 public:
+    // Hands the root scope to the toolkit (which builds the application root in it).
+    using PresentRoot = std::function<void(std::shared_ptr<state::Scope>)>;
+
     // Prepares the window (if there is a window service), opens the settings in the product's
-    // data folder and gives the root scope holding the AppSpec, the settings store and the
-    // product's own overrides. Fails only when the data folder cannot be created.
+    // data folder, builds the root scope holding the AppSpec, the settings store and the
+    // product's own overrides, and presents it. Fails only when the data folder cannot be made.
     static QFuture<std::shared_ptr<state::Scope>> run(const AppSpec& spec, WindowService* windowService,
+                                                      PresentRoot presentRoot,
                                                       std::vector<state::Override> extraOverrides = {});
 
     // The product's data folder by this platform's rule; reads the environment, touches no file.

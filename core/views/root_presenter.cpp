@@ -1,0 +1,20 @@
+#include "root_presenter.h"
+
+#include "scope_registry.h"
+#include "toolkit_locale.h"
+
+#include <QQmlEngine>
+
+namespace olvane {
+
+void presentRoot(AppHost& host, std::shared_ptr<state::Scope> scope, const QUrl& home) {
+    QQmlEngine& engine = host.qmlEngine();
+    // Where the app library's QML modules live in its resources.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    attachRootScope(engine, scope);
+    new ToolkitLocale(engine, *scope);
+    host.setRootView(QUrl(QStringLiteral("qrc:/qt/qml/Olvane/OlvaneApp.qml")),
+                     {{QStringLiteral("home"), home}});
+}
+
+}  // namespace olvane

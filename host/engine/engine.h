@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/bootstrap/app_host.h"
+#include "quick_window_service.h"
+
+#include <QLibrary>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace olvane::engine {
+
+// Where the engine finds the app library and what it hands the app's entry.
+struct EngineProject {
+    QString dataFolder;
+    QStringList entrypointArguments;
+
+    QString appLibraryPath() const { return dataFolder + QStringLiteral("/app.so"); }
+};
+
+// The UI engine: one Qt Quick window, the QML engine behind it and the app library that fills it.
+class Engine : public AppHost {
+public:
+    explicit Engine(EngineProject project);
+    ~Engine() override;
+
+    // Loads the app library and runs its entry; gives a one-line reason when it cannot.
+    std::optional<QString> run();
+
+    QQuickView& view() { return _view; }
+
+    QQmlEngine& qmlEngine() override;
+    WindowService* windowService() override;
+    void setRootView(const QUrl& source, const QVariantMap& initialProperties) override;
+
+private:
+    EngineProject _project;
+    QQuickView _view;
+    QuickWindowService _windowService;
+    QLibrary _appLibrary;
+};
+
+}  // namespace olvane::engine
