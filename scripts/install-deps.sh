@@ -12,7 +12,8 @@ packages=(
   libheif-dev libheif-examples libturbojpeg0-dev libjpeg-turbo-progs libpng-dev
   libimage-exiftool-perl
   fonts-material-design-icons-iconfont fonts-noto-core fonts-noto-cjk
-  xvfb xauth xdg-utils python3
+  xvfb xauth xdg-utils
+  g++-mingw-w64-x86-64-posix python3
 )
 # The colour reference check runs an npm package with node; a machine that already has node keeps its own.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
