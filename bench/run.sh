@@ -6,6 +6,11 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BENCH_BUILD_DIR:-$root/build-bench}"
 
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target tulvio-convert >/dev/null
+log="$build/bench-build.log"
+mkdir -p "$build"
+if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
+       cmake --build "$build" --target tulvio-convert; } >"$log" 2>&1; then
+  cat "$log" >&2
+  exit 1
+fi
 exec python3 "$root/bench/worker_benchmark.py" --worker "$build/product/worker/tulvio-convert" "$@"

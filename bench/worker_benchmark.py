@@ -113,6 +113,14 @@ def process_tree_peak(root_pid, stop, peaks):
         stop.wait(0.02)
 
 
+def wait_with_usage(proc):
+    """Exit status and CPU seconds (user + system) of a process and everything it waited for:
+    a figure that other work on the machine does not inflate."""
+    _, status, usage = os.wait4(proc.pid, 0)
+    proc.returncode = os.waitstatus_to_exitcode(status)
+    return proc.returncode, usage.ru_utime + usage.ru_stime
+
+
 def run_tulvio(worker, photos, out_dir, quality, env_extra):
     out_dir.mkdir()
     records = [f"{p}\t{out_dir / (p.stem + '.jpg')}" for p in photos]
@@ -125,19 +133,20 @@ def run_tulvio(worker, photos, out_dir, quality, env_extra):
                             env=env)
     watcher = threading.Thread(target=process_tree_peak, args=(proc.pid, stop, peaks))
     watcher.start()
-    output = proc.communicate()[0].decode()
+    output = proc.stdout.read().decode()
+    status, usage = wait_with_usage(proc)
     elapsed = time.perf_counter() - start
     stop.set()
     watcher.join()
     failures = [line for line in output.splitlines() if not line.startswith("OK|")]
-    if proc.returncode != 0 or failures or len(output.splitlines()) != len(photos):
+    if status != 0 or failures or len(output.splitlines()) != len(photos):
         sys.exit(f"tulvio-convert failed: {failures[:3]}")
-    return elapsed, sum(peaks.values())
+    return elapsed, sum(peaks.values()), usage
 
 
 def run_heif_convert(photos, out_dir, quality):
     out_dir.mkdir()
-    elapsed, peak = 0.0, 0
+    elapsed, peak, cpu = 0.0, 0, 0.0
     for photo in photos:
         peaks, stop = {}, threading.Event()
         start = time.perf_counter()
@@ -145,14 +154,15 @@ def run_heif_convert(photos, out_dir, quality):
                                  str(out_dir / (photo.stem + ".jpg"))], stdout=subprocess.DEVNULL)
         watcher = threading.Thread(target=process_tree_peak, args=(proc.pid, stop, peaks))
         watcher.start()
-        proc.wait()
+        status, usage = wait_with_usage(proc)
         elapsed += time.perf_counter() - start
+        cpu += usage
         stop.set()
         watcher.join()
-        if proc.returncode != 0:
+        if status != 0:
             sys.exit(f"heif-convert failed on {photo}")
         peak = max(peak, sum(peaks.values()))
-    return elapsed, peak
+    return elapsed, peak, cpu
 
 
 def main():
@@ -176,15 +186,17 @@ def main():
         "heif-convert per file": lambda d: run_heif_convert(photos, d, args.quality),
     }
     times = {name: [] for name in contestants}
+    cpu = {name: [] for name in contestants}
     peaks = {name: 0 for name in contestants}
     for run in range(args.runs):
         for name, contestant in contestants.items():
             work = Path(tempfile.mkdtemp(prefix="tulvio-bench-out-"))
             try:
-                elapsed, peak = contestant(work / "out")
+                elapsed, peak, cpu_seconds = contestant(work / "out")
             finally:
                 shutil.rmtree(work, ignore_errors=True)
             times[name].append(elapsed)
+            cpu[name].append(cpu_seconds)
             peaks[name] = max(peaks[name], peak)
         print(f"run {run + 1}/{args.runs}: " +
               ", ".join(f"{n} {times[n][-1]:.2f} s" for n in contestants), flush=True)
@@ -194,9 +206,12 @@ def main():
     budget = 2 * DECODED_BYTES * jobs + 100 * mb
     print()
     print(f"{len(photos)} photos of {WIDTH}x{HEIGHT}, quality {args.quality}, {jobs} converting "
-          f"processes, {os.cpu_count()} cores, median of {args.runs} runs")
+          f"processes, {os.cpu_count()} cores, median of {args.runs} runs, "
+          f"load average {os.getloadavg()[0]:.1f}")
     for name in contestants:
-        print(f"  {name:24s} {rate[name]:6.2f} images/s   peak memory {peaks[name] / mb:6.0f} MB")
+        cpu_per_image = statistics.median(cpu[name]) / len(photos)
+        print(f"  {name:24s} {rate[name]:6.2f} images/s   {cpu_per_image:5.2f} CPU s/image"
+              f"   peak memory {peaks[name] / mb:6.0f} MB")
     print(f"  throughput ratio tulvio-convert / heif-convert: "
           f"{rate['tulvio-convert'] / rate['heif-convert per file']:.2f}x (target >= 1.8x)")
     print(f"  planes instead of RGB: {rate['tulvio-convert'] / rate['tulvio-convert via RGB']:.2f}x"
