@@ -13,7 +13,7 @@ packages=(
   libimage-exiftool-perl
   fonts-material-design-icons-iconfont fonts-noto-core fonts-noto-cjk
   xvfb xauth xdg-utils
-  g++-mingw-w64-x86-64-posix python3
+  g++-mingw-w64-x86-64-posix wine wine64 python3
 )
 # The colour reference check runs an npm package with node; a machine that already has node keeps its own.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
