@@ -8,6 +8,7 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qtqml-workerscript qml6-module-qttest qml6-module-qt-labs-platform
+  qml6-module-qt-labs-folderlistmodel qt6-translations-l10n
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libheif-dev libheif-examples libturbojpeg0-dev libjpeg-turbo-progs libpng-dev
   libimage-exiftool-perl

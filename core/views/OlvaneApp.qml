@@ -1,8 +1,10 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Material
 import Olvane
 
-// The application root: the palette of the current mode around the product's home view.
+// The application root: the palette of the current mode and the interface language for
+// everything inside, around the product's home view. A change of either redraws at once.
 Item {
     id: root
     property url home
@@ -19,7 +21,9 @@ Item {
     }
 
     Loader {
+        objectName: "homeLoader"
         anchors.fill: parent
         source: root.home
+        focus: true
     }
 }

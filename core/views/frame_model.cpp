@@ -6,6 +6,7 @@
 #include "app/shell_strings/olvane_shell_strings_provider.h"
 #include "platform/open_url.h"
 #include "scope_registry.h"
+#include "toolkit_strings.h"
 #include "ui/theme/olvane_theme.h"
 #include "ui/theme/theme_mode_controller.h"
 
@@ -85,7 +86,9 @@ QVariantMap FrameModel::palette() const {
     return paletteMap(dark() ? OlvaneTheme::dark() : OlvaneTheme::light());
 }
 
-QString FrameModel::localeCode() const { return olvane::localeCode(_scope.read(olvaneLocaleProvider)); }
+QString FrameModel::localeCode() const {
+    return olvane::localeCode(_scope.read(olvaneLocaleProvider));
+}
 
 int FrameModel::localeIndex() const { return static_cast<int>(_scope.read(olvaneLocaleProvider)); }
 
@@ -120,6 +123,18 @@ QString FrameModel::feedbackUrl() const {
     return olvaneTrackedUrl(olvaneFeedbackUrl(_scope.read(olvaneLocaleProvider), spec),
                             QStringLiteral("footer"), spec);
 }
+
+QVariantMap FrameModel::toolkitStrings() const {
+    const ToolkitStrings& texts = toolkitStringsFor(_scope.read(olvaneLocaleProvider));
+    return {
+        {QStringLiteral("close"), texts.close},
+        {QStringLiteral("viewLicences"), texts.viewLicences},
+        {QStringLiteral("licences"), texts.licences},
+        {QStringLiteral("moreOptions"), texts.moreOptions},
+    };
+}
+
+QString FrameModel::upperCase(const QString& text) const { return text.toUpper(); }
 
 void FrameModel::toggleThemeMode() { _scope.controller(themeModeProvider).toggle(); }
 

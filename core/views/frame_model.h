@@ -2,10 +2,10 @@
 
 #include "state/scope.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <vector>
 
@@ -41,6 +41,9 @@ class FrameModel : public QObject {
     // "aboutText", "tagline", "feedbackLabel", ...).
     Q_PROPERTY(QVariantMap strings READ strings NOTIFY localeChanged)
     Q_PROPERTY(QString feedbackUrl READ feedbackUrl NOTIFY localeChanged)
+    // The toolkit-level texts of the about box and the more menu ("close", "viewLicences",
+    // "licences", "moreOptions").
+    Q_PROPERTY(QVariantMap toolkitStrings READ toolkitStrings NOTIFY localeChanged)
 
 public:
     explicit FrameModel(state::Scope& scope, QObject* parent = nullptr);
@@ -60,6 +63,11 @@ public:
     QStringList supportedLocales() const;
     QVariantMap strings() const;
     QString feedbackUrl() const;
+    QVariantMap toolkitStrings() const;
+
+    // Upper case by the language-independent Unicode rules (a Turkish "i" gives "I", not "İ"),
+    // which JavaScript's case mapping does not promise.
+    Q_INVOKABLE QString upperCase(const QString& text) const;
 
     // None of these is waited for, and their failures are not shown: the new mode or language
     // is in effect at once, and a link that does not open simply does not open.

@@ -4,10 +4,14 @@
 #include "toolkit_locale.h"
 
 #include <QQmlEngine>
+#include <QQuickStyle>
 
 namespace olvane {
 
 void presentRoot(AppHost& host, std::shared_ptr<state::Scope> scope, const QUrl& home) {
+    // The views are drawn in Material; the toolkit's own dialogs (the file and folder pickers
+    // where the desktop offers none) follow the same style.
+    QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlEngine& engine = host.qmlEngine();
     // Where the app library's QML modules live in its resources.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
