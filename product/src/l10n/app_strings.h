@@ -5,51 +5,78 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace tulvio {
 
-// Every text the converter screen shows, in one interface language. Each language has one
-// implementation with no fields and exactly one instance, so a language always maps to the same
-// object and views that observe the table rebuild only when the language really changes.
-// Numbers are always written in ASCII decimal without grouping, with a leading hyphen-minus when
-// negative, whatever the language.
+// The texts of one language that do not depend on a number.
+struct AppTexts {
+    // Control panel.
+    QString qualityLabel;
+    QString outDirHeader;
+    QString outDirDefault;
+    QString chooseFolder;
+    QString resetFolder;
+    QString filesHeader;
+    QString addFiles;
+    QString clearList;
+    QString emptyFiles;
+    QString remove;
+    QString infoText;
+    // Results area.
+    QString idleTitle;
+    QString idleSubtitle;
+    QString converting;
+    QString statusNoCodec;
+    QString noCodecHint;
+    QString openStore;
+    QString statusFailed;
+};
+
+// Every text the converter screen shows, in one interface language: the fixed texts as data and
+// the four texts around a number as each language's own rules. Each language has exactly one
+// instance, so a language always maps to the same object and views that observe the table
+// rebuild only when the language really changes. Numbers are always written in ASCII decimal
+// without grouping, with a leading hyphen-minus when negative, whatever the language.
 class AppStrings {
 public:
     virtual ~AppStrings() = default;
     AppStrings(const AppStrings&) = delete;
     AppStrings& operator=(const AppStrings&) = delete;
 
-    // Control panel.
-    virtual QString qualityLabel() const = 0;
-    virtual QString outDirHeader() const = 0;
-    virtual QString outDirDefault() const = 0;
-    virtual QString chooseFolder() const = 0;
-    virtual QString resetFolder() const = 0;
-    virtual QString filesHeader() const = 0;
-    virtual QString addFiles() const = 0;
-    virtual QString clearList() const = 0;
-    virtual QString emptyFiles() const = 0;
-    virtual QString remove() const = 0;
-    virtual QString infoText() const = 0;
+    const QString& qualityLabel() const { return _texts.qualityLabel; }
+    const QString& outDirHeader() const { return _texts.outDirHeader; }
+    const QString& outDirDefault() const { return _texts.outDirDefault; }
+    const QString& chooseFolder() const { return _texts.chooseFolder; }
+    const QString& resetFolder() const { return _texts.resetFolder; }
+    const QString& filesHeader() const { return _texts.filesHeader; }
+    const QString& addFiles() const { return _texts.addFiles; }
+    const QString& clearList() const { return _texts.clearList; }
+    const QString& emptyFiles() const { return _texts.emptyFiles; }
+    const QString& remove() const { return _texts.remove; }
+    const QString& infoText() const { return _texts.infoText; }
+    const QString& idleTitle() const { return _texts.idleTitle; }
+    const QString& idleSubtitle() const { return _texts.idleSubtitle; }
+    const QString& converting() const { return _texts.converting; }
+    const QString& statusNoCodec() const { return _texts.statusNoCodec; }
+    const QString& noCodecHint() const { return _texts.noCodecHint; }
+    const QString& openStore() const { return _texts.openStore; }
+    const QString& statusFailed() const { return _texts.statusFailed; }
+
     // The convert button for n listed files.
     virtual QString convertButton(int n) const = 0;
-
-    // Results area.
-    virtual QString idleTitle() const = 0;
-    virtual QString idleSubtitle() const = 0;
-    virtual QString converting() const = 0;
     // The line under the busy title: done of total files.
     virtual QString progressLine(int done, int total) const = 0;
-    virtual QString statusNoCodec() const = 0;
-    virtual QString noCodecHint() const = 0;
-    virtual QString openStore() const = 0;
     // The total line, with the whole percentage saved over all converted files.
     virtual QString headerSaved(int percent) const = 0;
     // The end of a converted row's size line, with the whole percentage saved for that file.
     virtual QString savedLine(int percent) const = 0;
-    virtual QString statusFailed() const = 0;
 
 protected:
-    AppStrings() = default;
+    explicit AppStrings(AppTexts texts) : _texts(std::move(texts)) {}
+
+private:
+    AppTexts _texts;
 };
 
 // The table of the language; English for a value the map does not know.

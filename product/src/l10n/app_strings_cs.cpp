@@ -11,24 +11,27 @@ const AppStringsCs& AppStringsCs::instance() {
 
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
-QString AppStringsCs::qualityLabel() const { return QStringLiteral("Kvalita JPEG"); }
-QString AppStringsCs::outDirHeader() const { return QStringLiteral("Složka výsledku"); }
-QString AppStringsCs::outDirDefault() const { return QStringLiteral("Vedle originálu"); }
-QString AppStringsCs::chooseFolder() const { return QStringLiteral("Vybrat…"); }
-QString AppStringsCs::resetFolder() const { return QStringLiteral("Výchozí"); }
-QString AppStringsCs::filesHeader() const { return QStringLiteral("Soubory HEIC"); }
-QString AppStringsCs::addFiles() const { return QStringLiteral("Přidat soubory HEIC…"); }
-QString AppStringsCs::clearList() const { return QStringLiteral("Vymazat seznam"); }
-QString AppStringsCs::emptyFiles() const { return QStringLiteral("Přidejte fotky z iPhonu ke konverzi"); }
-QString AppStringsCs::remove() const { return QStringLiteral("Odebrat"); }
-QString AppStringsCs::infoText() const { return QStringLiteral("Konverze používá stejný kodek HEIF, kterým Windows vykresluje náhledy v Průzkumníku — žádné cizí DLL se nepřibalují. Pokud kodek chybí, aplikace nabídne jedním kliknutím odkaz na bezplatné rozšíření Microsoftu."); }
-QString AppStringsCs::idleTitle() const { return QStringLiteral("Fotky z iPhonu → univerzální JPEG"); }
-QString AppStringsCs::idleSubtitle() const { return QStringLiteral("Konvertujte HEIC/HEIF na JPG po dávkách a ve zvolené kvalitě. Vše probíhá na tomto PC."); }
-QString AppStringsCs::converting() const { return QStringLiteral("Konvertuje se…"); }
-QString AppStringsCs::statusNoCodec() const { return QStringLiteral("Kodek HEIF není nainstalován"); }
-QString AppStringsCs::noCodecHint() const { return QStringLiteral("Nainstalujte „Rozšíření obrázků HEIF“ z Microsoft Store — zdarma, jedním kliknutím; v Průzkumníku se navíc objeví náhledy HEIC."); }
-QString AppStringsCs::openStore() const { return QStringLiteral("Otevřít Microsoft Store"); }
-QString AppStringsCs::statusFailed() const { return QStringLiteral("Konverze se nezdařila"); }
+AppStringsCs::AppStringsCs()
+    : AppStrings({
+          .qualityLabel = QStringLiteral("Kvalita JPEG"),
+          .outDirHeader = QStringLiteral("Složka výsledku"),
+          .outDirDefault = QStringLiteral("Vedle originálu"),
+          .chooseFolder = QStringLiteral("Vybrat…"),
+          .resetFolder = QStringLiteral("Výchozí"),
+          .filesHeader = QStringLiteral("Soubory HEIC"),
+          .addFiles = QStringLiteral("Přidat soubory HEIC…"),
+          .clearList = QStringLiteral("Vymazat seznam"),
+          .emptyFiles = QStringLiteral("Přidejte fotky z iPhonu ke konverzi"),
+          .remove = QStringLiteral("Odebrat"),
+          .infoText = QStringLiteral("Konverze používá stejný kodek HEIF, kterým Windows vykresluje náhledy v Průzkumníku — žádné cizí DLL se nepřibalují. Pokud kodek chybí, aplikace nabídne jedním kliknutím odkaz na bezplatné rozšíření Microsoftu."),
+          .idleTitle = QStringLiteral("Fotky z iPhonu → univerzální JPEG"),
+          .idleSubtitle = QStringLiteral("Konvertujte HEIC/HEIF na JPG po dávkách a ve zvolené kvalitě. Vše probíhá na tomto PC."),
+          .converting = QStringLiteral("Konvertuje se…"),
+          .statusNoCodec = QStringLiteral("Kodek HEIF není nainstalován"),
+          .noCodecHint = QStringLiteral("Nainstalujte „Rozšíření obrázků HEIF“ z Microsoft Store — zdarma, jedním kliknutím; v Průzkumníku se navíc objeví náhledy HEIC."),
+          .openStore = QStringLiteral("Otevřít Microsoft Store"),
+          .statusFailed = QStringLiteral("Konverze se nezdařila"),
+      }) {}
 // clang-format on
 
 QString AppStringsCs::convertButton(int n) const {

@@ -9,24 +9,27 @@ const AppStringsDe& AppStringsDe::instance() {
 
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
-QString AppStringsDe::qualityLabel() const { return QStringLiteral("JPEG-Qualität"); }
-QString AppStringsDe::outDirHeader() const { return QStringLiteral("Zielordner"); }
-QString AppStringsDe::outDirDefault() const { return QStringLiteral("Neben dem Original"); }
-QString AppStringsDe::chooseFolder() const { return QStringLiteral("Ordner wählen…"); }
-QString AppStringsDe::resetFolder() const { return QStringLiteral("Standard"); }
-QString AppStringsDe::filesHeader() const { return QStringLiteral("HEIC-Dateien"); }
-QString AppStringsDe::addFiles() const { return QStringLiteral("HEIC-Dateien hinzufügen…"); }
-QString AppStringsDe::clearList() const { return QStringLiteral("Liste leeren"); }
-QString AppStringsDe::emptyFiles() const { return QStringLiteral("iPhone-Fotos zum Konvertieren hinzufügen"); }
-QString AppStringsDe::remove() const { return QStringLiteral("Entfernen"); }
-QString AppStringsDe::infoText() const { return QStringLiteral("Die Konvertierung nutzt denselben HEIF-Codec, mit dem Windows die Vorschaubilder im Explorer erzeugt — fremde DLLs werden nicht mitgeliefert. Fehlt der Codec, bietet die App einen Ein-Klick-Link zur kostenlosen Microsoft-Erweiterung."); }
-QString AppStringsDe::idleTitle() const { return QStringLiteral("iPhone-Fotos → universelle JPEGs"); }
-QString AppStringsDe::idleSubtitle() const { return QStringLiteral("Konvertieren Sie HEIC/HEIF stapelweise in JPG — in der Qualität Ihrer Wahl. Alles läuft auf diesem PC."); }
-QString AppStringsDe::converting() const { return QStringLiteral("Wird konvertiert…"); }
-QString AppStringsDe::statusNoCodec() const { return QStringLiteral("HEIF-Codec ist nicht installiert"); }
-QString AppStringsDe::noCodecHint() const { return QStringLiteral("Installieren Sie „HEIF-Image-Erweiterungen“ aus dem Microsoft Store — kostenlos, mit einem Klick; im Explorer erscheinen dann auch HEIC-Vorschaubilder."); }
-QString AppStringsDe::openStore() const { return QStringLiteral("Microsoft Store öffnen"); }
-QString AppStringsDe::statusFailed() const { return QStringLiteral("Konvertierung fehlgeschlagen"); }
+AppStringsDe::AppStringsDe()
+    : AppStrings({
+          .qualityLabel = QStringLiteral("JPEG-Qualität"),
+          .outDirHeader = QStringLiteral("Zielordner"),
+          .outDirDefault = QStringLiteral("Neben dem Original"),
+          .chooseFolder = QStringLiteral("Ordner wählen…"),
+          .resetFolder = QStringLiteral("Standard"),
+          .filesHeader = QStringLiteral("HEIC-Dateien"),
+          .addFiles = QStringLiteral("HEIC-Dateien hinzufügen…"),
+          .clearList = QStringLiteral("Liste leeren"),
+          .emptyFiles = QStringLiteral("iPhone-Fotos zum Konvertieren hinzufügen"),
+          .remove = QStringLiteral("Entfernen"),
+          .infoText = QStringLiteral("Die Konvertierung nutzt denselben HEIF-Codec, mit dem Windows die Vorschaubilder im Explorer erzeugt — fremde DLLs werden nicht mitgeliefert. Fehlt der Codec, bietet die App einen Ein-Klick-Link zur kostenlosen Microsoft-Erweiterung."),
+          .idleTitle = QStringLiteral("iPhone-Fotos → universelle JPEGs"),
+          .idleSubtitle = QStringLiteral("Konvertieren Sie HEIC/HEIF stapelweise in JPG — in der Qualität Ihrer Wahl. Alles läuft auf diesem PC."),
+          .converting = QStringLiteral("Wird konvertiert…"),
+          .statusNoCodec = QStringLiteral("HEIF-Codec ist nicht installiert"),
+          .noCodecHint = QStringLiteral("Installieren Sie „HEIF-Image-Erweiterungen“ aus dem Microsoft Store — kostenlos, mit einem Klick; im Explorer erscheinen dann auch HEIC-Vorschaubilder."),
+          .openStore = QStringLiteral("Microsoft Store öffnen"),
+          .statusFailed = QStringLiteral("Konvertierung fehlgeschlagen"),
+      }) {}
 // clang-format on
 
 QString AppStringsDe::convertButton(int n) const {

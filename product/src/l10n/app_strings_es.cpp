@@ -9,24 +9,27 @@ const AppStringsEs& AppStringsEs::instance() {
 
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
-QString AppStringsEs::qualityLabel() const { return QStringLiteral("Calidad JPEG"); }
-QString AppStringsEs::outDirHeader() const { return QStringLiteral("Carpeta de salida"); }
-QString AppStringsEs::outDirDefault() const { return QStringLiteral("Junto al original"); }
-QString AppStringsEs::chooseFolder() const { return QStringLiteral("Elegir…"); }
-QString AppStringsEs::resetFolder() const { return QStringLiteral("Predeterminada"); }
-QString AppStringsEs::filesHeader() const { return QStringLiteral("Archivos HEIC"); }
-QString AppStringsEs::addFiles() const { return QStringLiteral("Añadir archivos HEIC…"); }
-QString AppStringsEs::clearList() const { return QStringLiteral("Vaciar la lista"); }
-QString AppStringsEs::emptyFiles() const { return QStringLiteral("Añade fotos del iPhone para convertir"); }
-QString AppStringsEs::remove() const { return QStringLiteral("Quitar"); }
-QString AppStringsEs::infoText() const { return QStringLiteral("La conversión usa el mismo códec HEIF con el que Windows dibuja las miniaturas en el Explorador — no se incluye ninguna DLL de terceros. Si falta el códec, la app ofrece un enlace de un clic a la extensión gratuita de Microsoft."); }
-QString AppStringsEs::idleTitle() const { return QStringLiteral("Fotos del iPhone → JPEG universales"); }
-QString AppStringsEs::idleSubtitle() const { return QStringLiteral("Convierte HEIC/HEIF a JPG por lotes, con la calidad que elijas. Todo ocurre en este PC."); }
-QString AppStringsEs::converting() const { return QStringLiteral("Convirtiendo…"); }
-QString AppStringsEs::statusNoCodec() const { return QStringLiteral("El códec HEIF no está instalado"); }
-QString AppStringsEs::noCodecHint() const { return QStringLiteral("Instala «Extensiones de imágenes HEIF» desde Microsoft Store — es gratis, con un clic, y el Explorador también mostrará miniaturas HEIC."); }
-QString AppStringsEs::openStore() const { return QStringLiteral("Abrir Microsoft Store"); }
-QString AppStringsEs::statusFailed() const { return QStringLiteral("No se pudo convertir"); }
+AppStringsEs::AppStringsEs()
+    : AppStrings({
+          .qualityLabel = QStringLiteral("Calidad JPEG"),
+          .outDirHeader = QStringLiteral("Carpeta de salida"),
+          .outDirDefault = QStringLiteral("Junto al original"),
+          .chooseFolder = QStringLiteral("Elegir…"),
+          .resetFolder = QStringLiteral("Predeterminada"),
+          .filesHeader = QStringLiteral("Archivos HEIC"),
+          .addFiles = QStringLiteral("Añadir archivos HEIC…"),
+          .clearList = QStringLiteral("Vaciar la lista"),
+          .emptyFiles = QStringLiteral("Añade fotos del iPhone para convertir"),
+          .remove = QStringLiteral("Quitar"),
+          .infoText = QStringLiteral("La conversión usa el mismo códec HEIF con el que Windows dibuja las miniaturas en el Explorador — no se incluye ninguna DLL de terceros. Si falta el códec, la app ofrece un enlace de un clic a la extensión gratuita de Microsoft."),
+          .idleTitle = QStringLiteral("Fotos del iPhone → JPEG universales"),
+          .idleSubtitle = QStringLiteral("Convierte HEIC/HEIF a JPG por lotes, con la calidad que elijas. Todo ocurre en este PC."),
+          .converting = QStringLiteral("Convirtiendo…"),
+          .statusNoCodec = QStringLiteral("El códec HEIF no está instalado"),
+          .noCodecHint = QStringLiteral("Instala «Extensiones de imágenes HEIF» desde Microsoft Store — es gratis, con un clic, y el Explorador también mostrará miniaturas HEIC."),
+          .openStore = QStringLiteral("Abrir Microsoft Store"),
+          .statusFailed = QStringLiteral("No se pudo convertir"),
+      }) {}
 // clang-format on
 
 QString AppStringsEs::convertButton(int n) const {

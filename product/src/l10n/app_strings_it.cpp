@@ -9,24 +9,27 @@ const AppStringsIt& AppStringsIt::instance() {
 
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
-QString AppStringsIt::qualityLabel() const { return QStringLiteral("Qualità JPEG"); }
-QString AppStringsIt::outDirHeader() const { return QStringLiteral("Cartella di output"); }
-QString AppStringsIt::outDirDefault() const { return QStringLiteral("Accanto all’originale"); }
-QString AppStringsIt::chooseFolder() const { return QStringLiteral("Scegli…"); }
-QString AppStringsIt::resetFolder() const { return QStringLiteral("Predefinita"); }
-QString AppStringsIt::filesHeader() const { return QStringLiteral("File HEIC"); }
-QString AppStringsIt::addFiles() const { return QStringLiteral("Aggiungi file HEIC…"); }
-QString AppStringsIt::clearList() const { return QStringLiteral("Svuota elenco"); }
-QString AppStringsIt::emptyFiles() const { return QStringLiteral("Aggiungi foto dall’iPhone da convertire"); }
-QString AppStringsIt::remove() const { return QStringLiteral("Rimuovi"); }
-QString AppStringsIt::infoText() const { return QStringLiteral("La conversione usa lo stesso codec HEIF che Windows impiega per le anteprime di Esplora file — nessuna DLL di terze parti inclusa. Se il codec manca, l’app propone un link con un clic all’estensione gratuita di Microsoft."); }
-QString AppStringsIt::idleTitle() const { return QStringLiteral("Foto dall’iPhone → JPEG universali"); }
-QString AppStringsIt::idleSubtitle() const { return QStringLiteral("Converti HEIC/HEIF in JPG in blocco, con la qualità che preferisci. Tutto avviene su questo PC."); }
-QString AppStringsIt::converting() const { return QStringLiteral("Conversione in corso…"); }
-QString AppStringsIt::statusNoCodec() const { return QStringLiteral("Il codec HEIF non è installato"); }
-QString AppStringsIt::noCodecHint() const { return QStringLiteral("Installa «Estensioni immagini HEIF» dal Microsoft Store — è gratis, con un clic; anche Esplora file mostrerà le anteprime HEIC."); }
-QString AppStringsIt::openStore() const { return QStringLiteral("Apri Microsoft Store"); }
-QString AppStringsIt::statusFailed() const { return QStringLiteral("Conversione non riuscita"); }
+AppStringsIt::AppStringsIt()
+    : AppStrings({
+          .qualityLabel = QStringLiteral("Qualità JPEG"),
+          .outDirHeader = QStringLiteral("Cartella di output"),
+          .outDirDefault = QStringLiteral("Accanto all’originale"),
+          .chooseFolder = QStringLiteral("Scegli…"),
+          .resetFolder = QStringLiteral("Predefinita"),
+          .filesHeader = QStringLiteral("File HEIC"),
+          .addFiles = QStringLiteral("Aggiungi file HEIC…"),
+          .clearList = QStringLiteral("Svuota elenco"),
+          .emptyFiles = QStringLiteral("Aggiungi foto dall’iPhone da convertire"),
+          .remove = QStringLiteral("Rimuovi"),
+          .infoText = QStringLiteral("La conversione usa lo stesso codec HEIF che Windows impiega per le anteprime di Esplora file — nessuna DLL di terze parti inclusa. Se il codec manca, l’app propone un link con un clic all’estensione gratuita di Microsoft."),
+          .idleTitle = QStringLiteral("Foto dall’iPhone → JPEG universali"),
+          .idleSubtitle = QStringLiteral("Converti HEIC/HEIF in JPG in blocco, con la qualità che preferisci. Tutto avviene su questo PC."),
+          .converting = QStringLiteral("Conversione in corso…"),
+          .statusNoCodec = QStringLiteral("Il codec HEIF non è installato"),
+          .noCodecHint = QStringLiteral("Installa «Estensioni immagini HEIF» dal Microsoft Store — è gratis, con un clic; anche Esplora file mostrerà le anteprime HEIC."),
+          .openStore = QStringLiteral("Apri Microsoft Store"),
+          .statusFailed = QStringLiteral("Conversione non riuscita"),
+      }) {}
 // clang-format on
 
 QString AppStringsIt::convertButton(int n) const {

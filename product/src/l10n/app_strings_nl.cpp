@@ -9,24 +9,27 @@ const AppStringsNl& AppStringsNl::instance() {
 
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
-QString AppStringsNl::qualityLabel() const { return QStringLiteral("JPEG-kwaliteit"); }
-QString AppStringsNl::outDirHeader() const { return QStringLiteral("Uitvoermap"); }
-QString AppStringsNl::outDirDefault() const { return QStringLiteral("Naast het origineel"); }
-QString AppStringsNl::chooseFolder() const { return QStringLiteral("Map kiezen…"); }
-QString AppStringsNl::resetFolder() const { return QStringLiteral("Standaard"); }
-QString AppStringsNl::filesHeader() const { return QStringLiteral("HEIC-bestanden"); }
-QString AppStringsNl::addFiles() const { return QStringLiteral("HEIC-bestanden toevoegen…"); }
-QString AppStringsNl::clearList() const { return QStringLiteral("Lijst wissen"); }
-QString AppStringsNl::emptyFiles() const { return QStringLiteral("Voeg foto’s van je iPhone toe om te converteren"); }
-QString AppStringsNl::remove() const { return QStringLiteral("Verwijderen"); }
-QString AppStringsNl::infoText() const { return QStringLiteral("De conversie gebruikt dezelfde HEIF-codec die Windows voor Verkenner-miniaturen gebruikt — er worden geen DLL’s van derden meegeleverd. Ontbreekt de codec, dan biedt de app een link met één klik naar de gratis Microsoft-uitbreiding."); }
-QString AppStringsNl::idleTitle() const { return QStringLiteral("iPhone-foto’s → universele JPEG’s"); }
-QString AppStringsNl::idleSubtitle() const { return QStringLiteral("Converteer HEIC/HEIF in batches naar JPG, in de kwaliteit die jij kiest. Alles gebeurt op deze pc."); }
-QString AppStringsNl::converting() const { return QStringLiteral("Converteren…"); }
-QString AppStringsNl::statusNoCodec() const { return QStringLiteral("HEIF-codec is niet geïnstalleerd"); }
-QString AppStringsNl::noCodecHint() const { return QStringLiteral("Installeer “HEIF-afbeeldingsuitbreidingen” uit de Microsoft Store — gratis, met één klik; Verkenner toont dan ook HEIC-miniaturen."); }
-QString AppStringsNl::openStore() const { return QStringLiteral("Microsoft Store openen"); }
-QString AppStringsNl::statusFailed() const { return QStringLiteral("Converteren mislukt"); }
+AppStringsNl::AppStringsNl()
+    : AppStrings({
+          .qualityLabel = QStringLiteral("JPEG-kwaliteit"),
+          .outDirHeader = QStringLiteral("Uitvoermap"),
+          .outDirDefault = QStringLiteral("Naast het origineel"),
+          .chooseFolder = QStringLiteral("Map kiezen…"),
+          .resetFolder = QStringLiteral("Standaard"),
+          .filesHeader = QStringLiteral("HEIC-bestanden"),
+          .addFiles = QStringLiteral("HEIC-bestanden toevoegen…"),
+          .clearList = QStringLiteral("Lijst wissen"),
+          .emptyFiles = QStringLiteral("Voeg foto’s van je iPhone toe om te converteren"),
+          .remove = QStringLiteral("Verwijderen"),
+          .infoText = QStringLiteral("De conversie gebruikt dezelfde HEIF-codec die Windows voor Verkenner-miniaturen gebruikt — er worden geen DLL’s van derden meegeleverd. Ontbreekt de codec, dan biedt de app een link met één klik naar de gratis Microsoft-uitbreiding."),
+          .idleTitle = QStringLiteral("iPhone-foto’s → universele JPEG’s"),
+          .idleSubtitle = QStringLiteral("Converteer HEIC/HEIF in batches naar JPG, in de kwaliteit die jij kiest. Alles gebeurt op deze pc."),
+          .converting = QStringLiteral("Converteren…"),
+          .statusNoCodec = QStringLiteral("HEIF-codec is niet geïnstalleerd"),
+          .noCodecHint = QStringLiteral("Installeer “HEIF-afbeeldingsuitbreidingen” uit de Microsoft Store — gratis, met één klik; Verkenner toont dan ook HEIC-miniaturen."),
+          .openStore = QStringLiteral("Microsoft Store openen"),
+          .statusFailed = QStringLiteral("Converteren mislukt"),
+      }) {}
 // clang-format on
 
 QString AppStringsNl::convertButton(int n) const {

@@ -9,24 +9,27 @@ const AppStringsPt& AppStringsPt::instance() {
 
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
-QString AppStringsPt::qualityLabel() const { return QStringLiteral("Qualidade JPEG"); }
-QString AppStringsPt::outDirHeader() const { return QStringLiteral("Pasta de saída"); }
-QString AppStringsPt::outDirDefault() const { return QStringLiteral("Ao lado do original"); }
-QString AppStringsPt::chooseFolder() const { return QStringLiteral("Escolher…"); }
-QString AppStringsPt::resetFolder() const { return QStringLiteral("Padrão"); }
-QString AppStringsPt::filesHeader() const { return QStringLiteral("Arquivos HEIC"); }
-QString AppStringsPt::addFiles() const { return QStringLiteral("Adicionar arquivos HEIC…"); }
-QString AppStringsPt::clearList() const { return QStringLiteral("Limpar lista"); }
-QString AppStringsPt::emptyFiles() const { return QStringLiteral("Adicione fotos do iPhone para converter"); }
-QString AppStringsPt::remove() const { return QStringLiteral("Remover"); }
-QString AppStringsPt::infoText() const { return QStringLiteral("A conversão usa o mesmo codec HEIF que o Windows usa para as miniaturas do Explorador — nenhuma DLL de terceiros é incluída. Se o codec estiver faltando, o app oferece um link de um clique para a extensão gratuita da Microsoft."); }
-QString AppStringsPt::idleTitle() const { return QStringLiteral("Fotos do iPhone → JPEG universais"); }
-QString AppStringsPt::idleSubtitle() const { return QStringLiteral("Converta HEIC/HEIF em JPG em lote, na qualidade que você escolher. Tudo acontece neste PC."); }
-QString AppStringsPt::converting() const { return QStringLiteral("Convertendo…"); }
-QString AppStringsPt::statusNoCodec() const { return QStringLiteral("O codec HEIF não está instalado"); }
-QString AppStringsPt::noCodecHint() const { return QStringLiteral("Instale “Extensões de Imagem HEIF” da Microsoft Store — é grátis, com um clique, e o Explorador também passa a mostrar miniaturas HEIC."); }
-QString AppStringsPt::openStore() const { return QStringLiteral("Abrir a Microsoft Store"); }
-QString AppStringsPt::statusFailed() const { return QStringLiteral("Não foi possível converter"); }
+AppStringsPt::AppStringsPt()
+    : AppStrings({
+          .qualityLabel = QStringLiteral("Qualidade JPEG"),
+          .outDirHeader = QStringLiteral("Pasta de saída"),
+          .outDirDefault = QStringLiteral("Ao lado do original"),
+          .chooseFolder = QStringLiteral("Escolher…"),
+          .resetFolder = QStringLiteral("Padrão"),
+          .filesHeader = QStringLiteral("Arquivos HEIC"),
+          .addFiles = QStringLiteral("Adicionar arquivos HEIC…"),
+          .clearList = QStringLiteral("Limpar lista"),
+          .emptyFiles = QStringLiteral("Adicione fotos do iPhone para converter"),
+          .remove = QStringLiteral("Remover"),
+          .infoText = QStringLiteral("A conversão usa o mesmo codec HEIF que o Windows usa para as miniaturas do Explorador — nenhuma DLL de terceiros é incluída. Se o codec estiver faltando, o app oferece um link de um clique para a extensão gratuita da Microsoft."),
+          .idleTitle = QStringLiteral("Fotos do iPhone → JPEG universais"),
+          .idleSubtitle = QStringLiteral("Converta HEIC/HEIF em JPG em lote, na qualidade que você escolher. Tudo acontece neste PC."),
+          .converting = QStringLiteral("Convertendo…"),
+          .statusNoCodec = QStringLiteral("O codec HEIF não está instalado"),
+          .noCodecHint = QStringLiteral("Instale “Extensões de Imagem HEIF” da Microsoft Store — é grátis, com um clique, e o Explorador também passa a mostrar miniaturas HEIC."),
+          .openStore = QStringLiteral("Abrir a Microsoft Store"),
+          .statusFailed = QStringLiteral("Não foi possível converter"),
+      }) {}
 // clang-format on
 
 QString AppStringsPt::convertButton(int n) const {

@@ -9,24 +9,27 @@ const AppStringsTr& AppStringsTr::instance() {
 
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
-QString AppStringsTr::qualityLabel() const { return QStringLiteral("JPEG kalitesi"); }
-QString AppStringsTr::outDirHeader() const { return QStringLiteral("Çıkış klasörü"); }
-QString AppStringsTr::outDirDefault() const { return QStringLiteral("Orijinalin yanına"); }
-QString AppStringsTr::chooseFolder() const { return QStringLiteral("Klasör seç…"); }
-QString AppStringsTr::resetFolder() const { return QStringLiteral("Varsayılan"); }
-QString AppStringsTr::filesHeader() const { return QStringLiteral("HEIC dosyaları"); }
-QString AppStringsTr::addFiles() const { return QStringLiteral("HEIC dosyaları ekle…"); }
-QString AppStringsTr::clearList() const { return QStringLiteral("Listeyi temizle"); }
-QString AppStringsTr::emptyFiles() const { return QStringLiteral("Dönüştürmek için iPhone fotoğrafları ekleyin"); }
-QString AppStringsTr::remove() const { return QStringLiteral("Kaldır"); }
-QString AppStringsTr::infoText() const { return QStringLiteral("Dönüştürme, Windows’un Gezgin’deki küçük resimler için kullandığı HEIF kodeğinin aynısını kullanır — üçüncü taraf DLL yoktur. Kodek eksikse uygulama, Microsoft’un ücretsiz uzantısına tek tıkla açılan bir bağlantı sunar."); }
-QString AppStringsTr::idleTitle() const { return QStringLiteral("iPhone fotoğrafları → her yerde açılan JPEG’ler"); }
-QString AppStringsTr::idleSubtitle() const { return QStringLiteral("HEIC/HEIF dosyalarını seçtiğiniz kalitede, toplu olarak JPG’ye dönüştürün. Her şey bu PC’de gerçekleşir."); }
-QString AppStringsTr::converting() const { return QStringLiteral("Dönüştürülüyor…"); }
-QString AppStringsTr::statusNoCodec() const { return QStringLiteral("HEIF kodeği yüklü değil"); }
-QString AppStringsTr::noCodecHint() const { return QStringLiteral("Microsoft Store’dan “HEIF Görüntü Uzantıları”nı yükleyin — ücretsiz, tek tıkla; üstelik Gezgin’de HEIC küçük resimleri de görünür."); }
-QString AppStringsTr::openStore() const { return QStringLiteral("Microsoft Store’u aç"); }
-QString AppStringsTr::statusFailed() const { return QStringLiteral("Dönüştürülemedi"); }
+AppStringsTr::AppStringsTr()
+    : AppStrings({
+          .qualityLabel = QStringLiteral("JPEG kalitesi"),
+          .outDirHeader = QStringLiteral("Çıkış klasörü"),
+          .outDirDefault = QStringLiteral("Orijinalin yanına"),
+          .chooseFolder = QStringLiteral("Klasör seç…"),
+          .resetFolder = QStringLiteral("Varsayılan"),
+          .filesHeader = QStringLiteral("HEIC dosyaları"),
+          .addFiles = QStringLiteral("HEIC dosyaları ekle…"),
+          .clearList = QStringLiteral("Listeyi temizle"),
+          .emptyFiles = QStringLiteral("Dönüştürmek için iPhone fotoğrafları ekleyin"),
+          .remove = QStringLiteral("Kaldır"),
+          .infoText = QStringLiteral("Dönüştürme, Windows’un Gezgin’deki küçük resimler için kullandığı HEIF kodeğinin aynısını kullanır — üçüncü taraf DLL yoktur. Kodek eksikse uygulama, Microsoft’un ücretsiz uzantısına tek tıkla açılan bir bağlantı sunar."),
+          .idleTitle = QStringLiteral("iPhone fotoğrafları → her yerde açılan JPEG’ler"),
+          .idleSubtitle = QStringLiteral("HEIC/HEIF dosyalarını seçtiğiniz kalitede, toplu olarak JPG’ye dönüştürün. Her şey bu PC’de gerçekleşir."),
+          .converting = QStringLiteral("Dönüştürülüyor…"),
+          .statusNoCodec = QStringLiteral("HEIF kodeği yüklü değil"),
+          .noCodecHint = QStringLiteral("Microsoft Store’dan “HEIF Görüntü Uzantıları”nı yükleyin — ücretsiz, tek tıkla; üstelik Gezgin’de HEIC küçük resimleri de görünür."),
+          .openStore = QStringLiteral("Microsoft Store’u aç"),
+          .statusFailed = QStringLiteral("Dönüştürülemedi"),
+      }) {}
 // clang-format on
 
 QString AppStringsTr::convertButton(int n) const {

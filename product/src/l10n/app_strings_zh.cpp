@@ -9,24 +9,27 @@ const AppStringsZh& AppStringsZh::instance() {
 
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
-QString AppStringsZh::qualityLabel() const { return QStringLiteral("JPEG 质量"); }
-QString AppStringsZh::outDirHeader() const { return QStringLiteral("输出文件夹"); }
-QString AppStringsZh::outDirDefault() const { return QStringLiteral("原图旁边"); }
-QString AppStringsZh::chooseFolder() const { return QStringLiteral("选择…"); }
-QString AppStringsZh::resetFolder() const { return QStringLiteral("默认"); }
-QString AppStringsZh::filesHeader() const { return QStringLiteral("HEIC 文件"); }
-QString AppStringsZh::addFiles() const { return QStringLiteral("添加 HEIC 文件…"); }
-QString AppStringsZh::clearList() const { return QStringLiteral("清空列表"); }
-QString AppStringsZh::emptyFiles() const { return QStringLiteral("添加要转换的 iPhone 照片"); }
-QString AppStringsZh::remove() const { return QStringLiteral("移除"); }
-QString AppStringsZh::infoText() const { return QStringLiteral("转换所用的是 Windows 在资源管理器中生成缩略图的同一个 HEIF 编解码器 —— 不捆绑任何第三方 DLL。如果缺少编解码器，应用会提供一键链接，安装微软的免费扩展。"); }
-QString AppStringsZh::idleTitle() const { return QStringLiteral("iPhone 照片 → 通用的 JPEG"); }
-QString AppStringsZh::idleSubtitle() const { return QStringLiteral("批量把 HEIC/HEIF 转成 JPG，质量由你决定。全部在本机完成。"); }
-QString AppStringsZh::converting() const { return QStringLiteral("正在转换…"); }
-QString AppStringsZh::statusNoCodec() const { return QStringLiteral("未安装 HEIF 编解码器"); }
-QString AppStringsZh::noCodecHint() const { return QStringLiteral("从 Microsoft Store 安装“HEIF 图像扩展” —— 免费、一键完成；资源管理器也会显示 HEIC 缩略图。"); }
-QString AppStringsZh::openStore() const { return QStringLiteral("打开 Microsoft Store"); }
-QString AppStringsZh::statusFailed() const { return QStringLiteral("转换失败"); }
+AppStringsZh::AppStringsZh()
+    : AppStrings({
+          .qualityLabel = QStringLiteral("JPEG 质量"),
+          .outDirHeader = QStringLiteral("输出文件夹"),
+          .outDirDefault = QStringLiteral("原图旁边"),
+          .chooseFolder = QStringLiteral("选择…"),
+          .resetFolder = QStringLiteral("默认"),
+          .filesHeader = QStringLiteral("HEIC 文件"),
+          .addFiles = QStringLiteral("添加 HEIC 文件…"),
+          .clearList = QStringLiteral("清空列表"),
+          .emptyFiles = QStringLiteral("添加要转换的 iPhone 照片"),
+          .remove = QStringLiteral("移除"),
+          .infoText = QStringLiteral("转换所用的是 Windows 在资源管理器中生成缩略图的同一个 HEIF 编解码器 —— 不捆绑任何第三方 DLL。如果缺少编解码器，应用会提供一键链接，安装微软的免费扩展。"),
+          .idleTitle = QStringLiteral("iPhone 照片 → 通用的 JPEG"),
+          .idleSubtitle = QStringLiteral("批量把 HEIC/HEIF 转成 JPG，质量由你决定。全部在本机完成。"),
+          .converting = QStringLiteral("正在转换…"),
+          .statusNoCodec = QStringLiteral("未安装 HEIF 编解码器"),
+          .noCodecHint = QStringLiteral("从 Microsoft Store 安装“HEIF 图像扩展” —— 免费、一键完成；资源管理器也会显示 HEIC 缩略图。"),
+          .openStore = QStringLiteral("打开 Microsoft Store"),
+          .statusFailed = QStringLiteral("转换失败"),
+      }) {}
 // clang-format on
 
 QString AppStringsZh::convertButton(int n) const {
