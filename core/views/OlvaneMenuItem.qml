@@ -10,7 +10,8 @@ T.MenuItem {
     property bool reserveMarkSpace: false
 
     implicitWidth: Math.max(200, contentItem.implicitWidth + leftPadding + rightPadding)
-    implicitHeight: 48
+    // The dense height of desktop menus, so all sixteen languages fit below the header.
+    implicitHeight: 40
     leftPadding: 12
     rightPadding: 16
     hoverEnabled: true

@@ -136,7 +136,9 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: Tulvio.files
-            ScrollBar.vertical: ScrollBar {}
+            // Shown only when there is something to scroll: a bar that is not needed would still catch
+            // the clicks meant for the controls along the right edge.
+            ScrollBar.vertical: ScrollBar { visible: size < 1 }
             delegate: SourceFileRow {
                 width: ListView.view.width
             }
@@ -153,14 +155,19 @@ Item {
             contentWidth: width
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            // Shown only when there is something to scroll: a bar that is not needed would still catch
+            // the clicks meant for the controls along the right edge.
+            ScrollBar.vertical: ScrollBar {
+                id: footBar
+                visible: size < 1
+            }
             function toEnd() { contentY = Math.max(0, contentHeight - height) }
             onHeightChanged: toEnd()
             onContentHeightChanged: toEnd()
 
             ColumnLayout {
                 id: footContent
-                width: foot.width
+                width: foot.width - (footBar.visible ? 12 : 0)
                 spacing: 12
 
                 Rectangle {
@@ -202,6 +209,9 @@ Item {
     FileDialog {
         id: fileDialog
         objectName: "addFilesDialog"
+        // The panel joins the window only after the dialog is made, so the dialog cannot find
+        // its window by itself; without one it does not open.
+        parentWindow: panel.Window.window
         fileMode: FileDialog.OpenFiles
         // Phones and cameras write the extension in capitals as often as not, and the filter
         // matches letter case exactly on this platform.
@@ -214,6 +224,7 @@ Item {
     FolderDialog {
         id: folderDialog
         objectName: "outDirDialog"
+        parentWindow: panel.Window.window
         onAccepted: Tulvio.setOutDir(selectedFolder)
     }
 }

@@ -144,7 +144,9 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: area.mode === "results" ? Tulvio.files : []
-            ScrollBar.vertical: ScrollBar {}
+            // Shown only when there is something to scroll: a bar that is not needed would still catch
+            // the clicks meant for the controls along the right edge.
+            ScrollBar.vertical: ScrollBar { visible: size < 1 }
             delegate: ResultRow {
                 width: ListView.view.width
             }

@@ -16,6 +16,8 @@ Item {
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: 4
+        // Room for the scroll bar, which sits over the right edge once the list scrolls.
+        anchors.rightMargin: 12
         spacing: 8
 
         OlvaneIcon {
