@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <QColor>
+#include <QAccessible>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -447,4 +448,48 @@ TEST(HomeScreen, FileDialogAddsTheChosenPhoto) {
     EXPECT_EQ(tulvio->property("files").toStringList().value(0), photos.filePath("harbour.heic"));
     EXPECT_EQ(app.text("sourceName", app.item("sourceRow_0")), "harbour.heic");
     EXPECT_EQ(app.text("convertButton"), "Convert 1 file");
+}
+
+TEST(HomeScreen, EveryControlIsReachedWithTabAndNamedByItsTooltip) {
+    QTemporaryDir photos;
+    QFile photo(photos.filePath("lake.heic"));
+    ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
+    photo.close();
+    AppUnderTest app;
+    QMetaObject::invokeMethod(app.singleton("Tulvio", "Tulvio"), "addFiles",
+                              Q_ARG(QVariantList, QVariantList{photo.fileName()}));
+
+    QMap<QString, QString> reached;
+    app.item("headerName")->forceActiveFocus();
+    for (int step = 0; step < 30; ++step) {
+        QTest::keyClick(&app.view(), Qt::Key_Tab);
+        QQuickItem* focused = app.view().activeFocusItem();
+        if (!focused || focused->objectName().isEmpty()) continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(focused);
+        reached.insert(focused->objectName(), accessible ? accessible->text(QAccessible::Name) : QString());
+    }
+    const QMap<QString, QString> expected{
+        {"schemeButton", "Switch to light"},
+        {"languageButton", "Interface language"},
+        {"moreButton", "More options"},
+        {"qualitySlider", "JPEG quality"},
+        {"chooseFolderButton", "Choose…"},
+        {"addFilesButton", "Add HEIC files…"},
+        {"clearListButton", "Clear list"},
+        {"removeButton", "Remove"},
+        {"convertButton", "Convert 1 file"},
+        {"footerBar", app.singleton("Olvane", "Frame")->property("feedbackUrl").toString()},
+    };
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        EXPECT_TRUE(reached.contains(it.key())) << qPrintable(it.key());
+        EXPECT_EQ(reached.value(it.key()), it.value()) << qPrintable(it.key());
+    }
+
+    // And they work from the keyboard: Space switches the scheme, Return opens the menu.
+    app.item("schemeButton")->forceActiveFocus();
+    QTest::keyClick(&app.view(), Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.savedSettings().value("themeMode") == "light"; }));
+    app.item("languageButton")->forceActiveFocus();
+    QTest::keyClick(&app.view(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.object("languageMenu")->property("opened").toBool(); }));
 }
