@@ -493,3 +493,55 @@ TEST(HomeScreen, EveryControlIsReachedWithTabAndNamedByItsTooltip) {
     QTest::keyClick(&app.view(), Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return app.object("languageMenu")->property("opened").toBool(); }));
 }
+
+TEST(HomeScreen, DraggingTheSliderSavesEachValueAndShowsItInTheBubble) {
+    AppUnderTest app;
+    QQuickItem* slider = app.item("qualitySlider");
+    ASSERT_NE(slider, nullptr);
+    QQuickItem* handle = slider->property("handle").value<QQuickItem*>();
+    ASSERT_NE(handle, nullptr);
+    const QPoint start = handle->mapToScene({handle->width() / 2, handle->height() / 2}).toPoint();
+    QTest::mousePress(&app.view(), Qt::LeftButton, Qt::NoModifier, start);
+    QQuickItem* bubble = app.findItem("qualityIndicator", slider, true);
+    ASSERT_NE(bubble, nullptr);
+    for (int dx : {-40, -80, -120}) {
+        QTest::mouseMove(&app.view(), start + QPoint(dx, 0));
+        const int shown = app.singleton("Tulvio", "Tulvio")->property("quality").toInt();
+        EXPECT_LT(shown, 90);
+        EXPECT_EQ(app.text("qualityLine"), QString("JPEG quality: %1").arg(shown));
+        EXPECT_EQ(bubble->childItems().value(0)->property("text").toString(), QString::number(shown));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app.savedSettings().value("tulvio.quality") == shown; }));
+    }
+    QTest::mouseRelease(&app.view(), Qt::LeftButton, Qt::NoModifier, start + QPoint(-120, 0));
+    EXPECT_FALSE(bubble->isVisible());
+}
+
+TEST(HomeScreen, LongListScrollsInItsHalfAndTheConvertButtonStaysInView) {
+    AppUnderTest app;
+    app.view().resize(680, 480);
+    QVariantList paths;
+    for (int i = 0; i < 40; ++i) paths << QString("/photos/IMG_%1.HEIC").arg(1000 + i);
+    QMetaObject::invokeMethod(app.singleton("Tulvio", "Tulvio"), "addFiles", Q_ARG(QVariantList, paths));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.view().height() == 480; }));
+    QTest::qWait(50);
+
+    QQuickItem* list = app.item("fileList");
+    QQuickItem* foot = app.item("foot");
+    QQuickItem* convert = app.item("convertButton");
+    ASSERT_TRUE(list && foot && convert);
+    EXPECT_EQ(app.text("convertButton"), "Convert 40 files");
+    EXPECT_GT(list->property("contentHeight").toDouble(), list->height());
+    // The foot never gets more than the list's half, and shows the button whole.
+    EXPECT_LE(foot->height(), list->height() + 0.5);
+    const QRectF footArea = foot->mapRectToScene(QRectF(0, 0, foot->width(), foot->height()));
+    const QRectF button = convert->mapRectToScene(QRectF(0, 0, convert->width(), convert->height()));
+    EXPECT_TRUE(footArea.adjusted(-0.5, -0.5, 0.5, 0.5).contains(button))
+        << button.y() << " " << button.bottom() << " in " << footArea.y() << " " << footArea.bottom();
+    app.saveScreenshot("en-light-small-window");
+    // The button takes the click where it is shown: these paths do not exist, so the job ends
+    // with every row failed.
+    app.click(convert);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.findItem("resultsBlock", nullptr, true) &&
+                                              app.item("resultRow_0")->property("status") == "failed"; },
+                                30000));
+}
