@@ -5,8 +5,8 @@
 #include "window_input.h"
 
 #include <gtest/gtest.h>
-#include <QColor>
 #include <QAccessible>
+#include <QColor>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -20,6 +20,9 @@
 using views_testing::AppUnderTest;
 
 namespace {
+
+// A point of the results area that no text or control covers on the empty screen.
+const QPoint kPagePoint(700, 650);
 
 struct ShownText {
     const char* objectName;
@@ -153,7 +156,7 @@ TEST(HomeScreen, SchemeButtonCyclesTheModesAndSavesEach) {
         {"system", "Switch to light", false},
     };
     AppUnderTest app;
-    const QColor lightBackground = app.view().grabWindow().pixelColor(600, 400);
+    const QColor lightBackground = app.view().grabWindow().pixelColor(kPagePoint);
     for (const Step& step : steps) {
         app.click(app.item("schemeButton"));
         EXPECT_EQ(toolTipOf(app, "schemeButton"), step.nextTip);
@@ -161,11 +164,11 @@ TEST(HomeScreen, SchemeButtonCyclesTheModesAndSavesEach) {
             return app.savedSettings().value("themeMode") == step.savedMode;
         })) << qPrintable(step.savedMode);
         // What a person sees: the page itself turns dark and back.
-        const QColor background = app.view().grabWindow().pixelColor(600, 400);
+        const QColor background = app.view().grabWindow().pixelColor(kPagePoint);
         EXPECT_EQ(background.lightnessF() < 0.5, step.dark) << qPrintable(step.savedMode);
         if (step.dark) app.saveScreenshot("en-dark-empty");
     }
-    EXPECT_EQ(app.view().grabWindow().pixelColor(600, 400), lightBackground);
+    EXPECT_EQ(app.view().grabWindow().pixelColor(kPagePoint), lightBackground);
 }
 
 TEST(HomeScreen, LanguageMenuListsEveryLanguageAndSavesTheChoice) {
@@ -216,7 +219,7 @@ TEST(HomeScreen, LanguageMenuListsEveryLanguageAndSavesTheChoice) {
 TEST(HomeScreen, RussianDarkScreenRendersCyrillic) {
     AppUnderTest app(QStringLiteral("ru"), QJsonObject{{"themeMode", "dark"}});
     EXPECT_EQ(sectionTitles(app), (QStringList{"ПАПКА РЕЗУЛЬТАТА", "ФАЙЛЫ HEIC"}));
-    EXPECT_LT(app.view().grabWindow().pixelColor(600, 400).lightnessF(), 0.5);
+    EXPECT_LT(app.view().grabWindow().pixelColor(kPagePoint).lightnessF(), 0.5);
     app.saveScreenshot("ru-dark-empty");
 }
 
@@ -419,14 +422,17 @@ TEST(HomeScreen, FileDialogAddsTheChosenPhoto) {
     }));
     // The type group shows HEIC photos only.
     QStringList shown;
-    const bool onlyPhotos = QTest::qWaitFor([&] {
-        shown.clear();
-        for (int i = 0; i < 4; ++i) {
-            QQuickItem* entry = app.findItem(QString("fileDialogDelegate%1").arg(i), nullptr, true);
-            if (entry) shown << entry->property("fileName").toString();
-        }
-        return shown == QStringList{"harbour.heic"};
-    }, 3000);
+    const bool onlyPhotos = QTest::qWaitFor(
+        [&] {
+            shown.clear();
+            for (int i = 0; i < 4; ++i) {
+                QQuickItem* entry =
+                    app.findItem(QString("fileDialogDelegate%1").arg(i), nullptr, true);
+                if (entry) shown << entry->property("fileName").toString();
+            }
+            return shown == QStringList{"harbour.heic"};
+        },
+        3000);
     EXPECT_TRUE(onlyPhotos) << shown.join(", ").toStdString();
     photo = app.findItem("fileDialogDelegate0", nullptr, true);
     app.saveScreenshot("en-light-file-dialog");
@@ -466,7 +472,8 @@ TEST(HomeScreen, EveryControlIsReachedWithTabAndNamedByItsTooltip) {
         QQuickItem* focused = app.view().activeFocusItem();
         if (!focused || focused->objectName().isEmpty()) continue;
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(focused);
-        reached.insert(focused->objectName(), accessible ? accessible->text(QAccessible::Name) : QString());
+        reached.insert(focused->objectName(),
+                       accessible ? accessible->text(QAccessible::Name) : QString());
     }
     const QMap<QString, QString> expected{
         {"schemeButton", "Switch to light"},
@@ -491,7 +498,8 @@ TEST(HomeScreen, EveryControlIsReachedWithTabAndNamedByItsTooltip) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return app.savedSettings().value("themeMode") == "light"; }));
     app.item("languageButton")->forceActiveFocus();
     QTest::keyClick(&app.view(), Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return app.object("languageMenu")->property("opened").toBool(); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return app.object("languageMenu")->property("opened").toBool(); }));
 }
 
 TEST(HomeScreen, DraggingTheSliderSavesEachValueAndShowsItInTheBubble) {
@@ -509,8 +517,10 @@ TEST(HomeScreen, DraggingTheSliderSavesEachValueAndShowsItInTheBubble) {
         const int shown = app.singleton("Tulvio", "Tulvio")->property("quality").toInt();
         EXPECT_LT(shown, 90);
         EXPECT_EQ(app.text("qualityLine"), QString("JPEG quality: %1").arg(shown));
-        EXPECT_EQ(bubble->childItems().value(0)->property("text").toString(), QString::number(shown));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return app.savedSettings().value("tulvio.quality") == shown; }));
+        EXPECT_EQ(bubble->childItems().value(0)->property("text").toString(),
+                  QString::number(shown));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return app.savedSettings().value("tulvio.quality") == shown; }));
     }
     QTest::mouseRelease(&app.view(), Qt::LeftButton, Qt::NoModifier, start + QPoint(-120, 0));
     EXPECT_FALSE(bubble->isVisible());
@@ -521,7 +531,8 @@ TEST(HomeScreen, LongListScrollsInItsHalfAndTheConvertButtonStaysInView) {
     app.view().resize(680, 480);
     QVariantList paths;
     for (int i = 0; i < 40; ++i) paths << QString("/photos/IMG_%1.HEIC").arg(1000 + i);
-    QMetaObject::invokeMethod(app.singleton("Tulvio", "Tulvio"), "addFiles", Q_ARG(QVariantList, paths));
+    QMetaObject::invokeMethod(app.singleton("Tulvio", "Tulvio"), "addFiles",
+                              Q_ARG(QVariantList, paths));
     ASSERT_TRUE(QTest::qWaitFor([&] { return app.view().height() == 480; }));
     QTest::qWait(50);
 
@@ -534,14 +545,19 @@ TEST(HomeScreen, LongListScrollsInItsHalfAndTheConvertButtonStaysInView) {
     // The foot never gets more than the list's half, and shows the button whole.
     EXPECT_LE(foot->height(), list->height() + 0.5);
     const QRectF footArea = foot->mapRectToScene(QRectF(0, 0, foot->width(), foot->height()));
-    const QRectF button = convert->mapRectToScene(QRectF(0, 0, convert->width(), convert->height()));
+    const QRectF button =
+        convert->mapRectToScene(QRectF(0, 0, convert->width(), convert->height()));
     EXPECT_TRUE(footArea.adjusted(-0.5, -0.5, 0.5, 0.5).contains(button))
-        << button.y() << " " << button.bottom() << " in " << footArea.y() << " " << footArea.bottom();
+        << button.y() << " " << button.bottom() << " in " << footArea.y() << " "
+        << footArea.bottom();
     app.saveScreenshot("en-light-small-window");
     // The button takes the click where it is shown: these paths do not exist, so the job ends
     // with every row failed.
     app.click(convert);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return app.findItem("resultsBlock", nullptr, true) &&
-                                              app.item("resultRow_0")->property("status") == "failed"; },
-                                30000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return app.findItem("resultsBlock", nullptr, true) &&
+                   app.item("resultRow_0")->property("status") == "failed";
+        },
+        30000));
 }
