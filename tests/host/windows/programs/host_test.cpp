@@ -4,13 +4,16 @@
 // write what the host asked of them to the log this program reads back.
 
 #include "command_line.h"
+#include "console.h"
 #include "engine_project.h"
 #include "engine_window.h"
 #include "win32/checks.h"
 
+#include <io.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -436,6 +439,168 @@ void testToUtf8() {
     }
 }
 
+// --- The executable's own make-up. ---
+
+struct IconDirectoryEntry {
+    BYTE width;
+    BYTE height;
+    BYTE colours;
+    BYTE reserved;
+    WORD planes;
+    WORD bitCount;
+    DWORD bytes;
+    WORD id;
+};
+
+void testResources() {
+    const std::wstring exe = executableFolder() + L"\\tulvio.exe";
+    HMODULE image = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    inCase("resources");
+    expectTrue(image != nullptr, "tulvio.exe loads as data");
+    if (image == nullptr) return;
+
+    // A data-file mapping is tagged in its low bits; the headers start at the aligned base.
+    const auto* base =
+        reinterpret_cast<const BYTE*>(reinterpret_cast<ULONG_PTR>(image) & ~ULONG_PTR(3));
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    expectEqual(nt->FileHeader.Machine, WORD(IMAGE_FILE_MACHINE_AMD64), "64-bit");
+    expectEqual(nt->OptionalHeader.Subsystem, WORD(IMAGE_SUBSYSTEM_WINDOWS_GUI), "GUI subsystem");
+
+    HRSRC group =
+        FindResourceW(image, MAKEINTRESOURCEW(101), reinterpret_cast<LPCWSTR>(RT_GROUP_ICON));
+    expectTrue(group != nullptr, "icon group 101");
+    if (group != nullptr) {
+        const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(image, group)));
+        const WORD count = *reinterpret_cast<const WORD*>(data + 4);
+        std::vector<std::string> sizes;
+        for (WORD i = 0; i < count; ++i) {
+            IconDirectoryEntry entry;
+            std::memcpy(&entry, data + 6 + i * 14, 14);
+            const int side = entry.width == 0 ? 256 : entry.width;
+            sizes.push_back(std::to_string(side) + "x" +
+                            std::to_string(entry.height == 0 ? 256 : entry.height) + "@" +
+                            std::to_string(entry.bitCount));
+        }
+        expectEqual(joined(sizes),
+                    joined({"16x16@32", "24x24@32", "32x32@32", "48x48@32", "64x64@32",
+                            "128x128@32", "256x256@32"}),
+                    "icon sizes");
+    }
+
+    HRSRC manifestResource =
+        FindResourceW(image, MAKEINTRESOURCEW(1), reinterpret_cast<LPCWSTR>(RT_MANIFEST));
+    expectTrue(manifestResource != nullptr, "manifest");
+    if (manifestResource != nullptr) {
+        const std::string manifest(
+            static_cast<const char*>(LockResource(LoadResource(image, manifestResource))),
+            SizeofResource(image, manifestResource));
+        for (const char* part : {"level=\"asInvoker\"", "uiAccess=\"false\"", ">PerMonitorV2<",
+                                 "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}) {
+            expectTrue(manifest.find(part) != std::string::npos,
+                       std::string("manifest holds ") + part);
+        }
+    }
+    FreeLibrary(image);
+
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(exe.c_str(), &ignored);
+    std::vector<BYTE> version(size);
+    expectTrue(size > 0 && GetFileVersionInfoW(exe.c_str(), 0, size, version.data()),
+               "version block");
+    if (size == 0) return;
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    expectTrue(VerQueryValueW(version.data(), L"\\", reinterpret_cast<void**>(&fixed), &length),
+               "fixed info");
+    if (fixed != nullptr) {
+        expectEqual(fixed->dwFileVersionMS, DWORD(0x00000001), "file version 0.1");
+        expectEqual(fixed->dwFileVersionLS, DWORD(0x00000001), "file version .0.1");
+        expectEqual(fixed->dwProductVersionMS, DWORD(0x00000001), "product version 0.1");
+        expectEqual(fixed->dwProductVersionLS, DWORD(0x00000001), "product version .0.1");
+        expectEqual(fixed->dwFileType, DWORD(VFT_APP), "application");
+    }
+    WORD* translation = nullptr;
+    expectTrue(VerQueryValueW(version.data(), L"\\VarFileInfo\\Translation",
+                              reinterpret_cast<void**>(&translation), &length) &&
+                   length >= 4,
+               "translation entry");
+    if (translation != nullptr) {
+        expectEqual(translation[0], WORD(0x409), "translation language");
+        expectEqual(translation[1], WORD(1252), "translation code page");
+    }
+    const std::vector<std::pair<std::wstring, std::string>> strings = {
+        {L"CompanyName", "Olvane"},          {L"FileDescription", "Tulvio"},
+        {L"FileVersion", "0.1.0+1"},         {L"InternalName", "tulvio"},
+        {L"OriginalFilename", "tulvio.exe"}, {L"ProductName", "Tulvio"},
+        {L"ProductVersion", "0.1.0+1"},
+    };
+    for (const auto& [name, expected] : strings) {
+        wchar_t* value = nullptr;
+        const std::wstring path = L"\\StringFileInfo\\040904e4\\" + name;
+        VerQueryValueW(version.data(), path.c_str(), reinterpret_cast<void**>(&value), &length);
+        expectEqual(value ? ToUtf8(value) : std::string("(missing)"), expected, toUtf8(name));
+    }
+    wchar_t* legal = nullptr;
+    VerQueryValueW(version.data(), L"\\StringFileInfo\\040904e4\\LegalCopyright",
+                   reinterpret_cast<void**>(&legal), &length);
+    expectTrue(legal != nullptr && ToUtf8(legal).find("Olvane") != std::string::npos,
+               "the legal notice names the maker");
+}
+
+// --- Console streams. ---
+
+std::string fileText(const std::wstring& path) {
+    std::ifstream file(std::filesystem::path(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void testReopenStream() {
+    const std::wstring folder = executableFolder();
+    const std::wstring first = folder + L"\\stream-first.txt";
+    const std::wstring second = folder + L"\\stream-second.txt";
+    const std::string device = toUtf8(folder) + "\\stream-device.txt";
+    const std::string missingDevice = toUtf8(folder) + "\\no such folder\\device.txt";
+    struct Case {
+        std::string name;
+        std::string device;
+        bool fallbackIsOther;
+        bool expectedReopened;
+        // Where the text written through the descriptor lands.
+        std::string expectedDevice, expectedOther;
+    };
+    const std::vector<Case> cases = {
+        {"device opens", device, true, true, "text", ""},
+        {"device fails: the descriptor follows the other stream", missingDevice, true, false, "",
+         "text"},
+        // The stream itself is the fallback, as for standard output: it has no descriptor left,
+        // and that must not stop the process.
+        {"device fails and the fallback is gone too", missingDevice, false, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        inCase("ReopenStream: " + c.name);
+        DeleteFileW(first.c_str());
+        DeleteFileW(second.c_str());
+        DeleteFileA(device.c_str());
+        std::FILE* stream = _wfopen(first.c_str(), L"w");
+        std::FILE* other = _wfopen(second.c_str(), L"w");
+        const int descriptor = _fileno(stream);
+        const bool reopened =
+            ReopenStream(stream, descriptor, c.device.c_str(), c.fallbackIsOther ? other : stream);
+        expectEqual(reopened, c.expectedReopened, "re-opened");
+        if (reopened) {
+            std::fputs("text", stream);
+            std::fclose(stream);
+        } else {
+            _write(descriptor, "text", 4);
+        }
+        std::fclose(other);
+        expectEqual(fileText(std::wstring(device.begin(), device.end())), c.expectedDevice,
+                    "text on the device");
+        expectEqual(fileText(second), c.expectedOther, "text in the other stream's file");
+    }
+}
+
 void makeDpiAware() {
     // Window rectangles of other programs come in physical pixels only to a DPI-aware caller.
     using SetContext = BOOL(WINAPI*)(HANDLE);
@@ -451,6 +616,8 @@ int main() {
     SetEnvironmentVariableW(L"TULVIO_STANDIN_LOG", logPath().c_str());
     SetEnvironmentVariableW(L"TULVIO_STANDIN_READY", kReadyEvent);
     testToUtf8();
+    testResources();
+    testReopenStream();
     testWindowMessages();
     testHostRuns();
     testSettingsChangesWhileRunning();
