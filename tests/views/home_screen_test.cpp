@@ -124,6 +124,33 @@ TEST(HomeScreen, FirstStartInEnglishShowsTheEmptyScreen) {
     EXPECT_EQ(app.findItem("resultList", nullptr, true), nullptr);
     EXPECT_EQ(app.item("controlPanel")->width(), 380);
     EXPECT_EQ(app.item("bodyDivider")->width(), 1);
+    // The logo: a 26-pixel square, corners of 0.28 × 26, primary at the top left turning to
+    // tertiary at the bottom right.
+    QQuickItem* logo = app.item("headerLogo");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->width(), 26);
+    EXPECT_NEAR(logo->property("radius").toDouble(), 7.28, 1e-9);
+    const QVariantMap palette = app.singleton("Olvane", "Frame")->property("palette").toMap();
+    const QColor primary = palette.value("primary").value<QColor>();
+    const QColor tertiary = palette.value("tertiary").value<QColor>();
+    auto distance = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue());
+    };
+    const QPointF origin = logo->mapToScene({0, 0});
+    QColor nearStart;
+    QColor nearEnd;
+    // The canvas paints on a frame of its own after the window first shows.
+    const bool painted = QTest::qWaitFor([&] {
+        const QImage window = app.view().grabWindow();
+        nearStart = window.pixelColor((origin + QPointF(5, 5)).toPoint());
+        nearEnd = window.pixelColor((origin + QPointF(21, 21)).toPoint());
+        return distance(nearStart, primary) < 60 && distance(nearEnd, tertiary) < 60;
+    });
+    EXPECT_TRUE(painted) << qPrintable(nearStart.name()) << " " << qPrintable(nearEnd.name())
+                         << " for " << qPrintable(primary.name()) << " "
+                         << qPrintable(tertiary.name());
+    EXPECT_EQ(app.text("logoInitial"), "O");
     app.saveScreenshot("en-light-empty");
 }
 
