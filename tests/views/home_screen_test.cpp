@@ -588,3 +588,14 @@ TEST(HomeScreen, LongListScrollsInItsHalfAndTheConvertButtonStaysInView) {
         },
         30000));
 }
+
+TEST(HomeScreen, SectionTitlesUseLanguageIndependentCapitals) {
+    AppUnderTest app(QStringLiteral("tr"));
+    EXPECT_EQ(sectionTitles(app), (QStringList{"ÇIKIŞ KLASÖRÜ", "HEIC DOSYALARI"}));
+    // Turkish rules would give a dotted capital İ; the headings keep the plain I everywhere.
+    QString upper;
+    QMetaObject::invokeMethod(app.singleton("Olvane", "Frame"), "upperCase",
+                              Q_RETURN_ARG(QString, upper),
+                              Q_ARG(QString, QStringLiteral("dosya işlemleri")));
+    EXPECT_EQ(upper, "DOSYA IŞLEMLERI");
+}
