@@ -220,6 +220,7 @@ TEST(HomeScreen, LanguageMenuListsEveryLanguageAndSavesTheChoice) {
     }
     EXPECT_EQ(marked, QStringList{"en"});
     EXPECT_EQ(app.findItem("languageItem_ru")->property("text").toString(), "Русский");
+    app.saveScreenshot("en-light-language-menu");
 
     app.click(app.findItem("languageItem_ru"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return app.savedSettings().value("locale") == "ru"; }));
@@ -417,6 +418,7 @@ TEST(HomeScreen, AboutBoxShowsTheLegalLineLinkAndLicences) {
          {"libheif", "libde265", "libjpeg-turbo", "Material Icons font"}) {
         EXPECT_TRUE(listed.contains(component)) << qPrintable(component);
     }
+    app.saveScreenshot("en-light-licences");
     app.click(app.item("licencesCloseButton"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !licences->property("visible").toBool(); }));
     app.click(app.item("aboutCloseButton"));
