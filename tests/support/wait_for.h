@@ -8,9 +8,10 @@
 
 namespace testing_support {
 
-// Runs the event loop until the operation settles; a test that would hang fails instead.
+// Runs the event loop until the operation settles; a test that would hang fails instead. The
+// limit only guards against hangs, so it is generous enough for a loaded two-core machine.
 template <typename T>
-void waitFor(const QFuture<T>& future, int timeoutMs = 10000) {
+void waitFor(const QFuture<T>& future, int timeoutMs = 120000) {
     QDeadlineTimer deadline(timeoutMs);
     while (!future.isFinished()) {
         if (deadline.hasExpired()) throw std::runtime_error("operation did not finish in time");
