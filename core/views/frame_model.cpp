@@ -52,13 +52,6 @@ FrameModel::FrameModel(state::Scope& scope, QObject* parent) : QObject(parent), 
         _scope.listen(themeModeProvider, [this](const ThemeMode&) { emit themeModeChanged(); }));
     _subscriptions.push_back(
         _scope.listen(olvaneLocaleProvider, [this](const OlvaneLocale&) { emit localeChanged(); }));
-    // The frame's texts follow the language through entries of their own, which may still hold
-    // the old texts when the language entry reports; they report again once they have changed.
-    _subscriptions.push_back(
-        _scope.listen(olvaneShellStringsProvider,
-                      [this](const OlvaneShellStrings* const&) { emit localeChanged(); }));
-    _subscriptions.push_back(_scope.listen(olvaneFeedbackLabelProvider,
-                                           [this](const QString&) { emit localeChanged(); }));
 }
 
 FrameModel* FrameModel::create(QQmlEngine* qmlEngine, QJSEngine*) {

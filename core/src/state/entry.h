@@ -10,13 +10,18 @@ namespace olvane::state {
 
 class Subscription;
 
+// Entries derived from a changed entry rebuild at once; every other observer is told after the
+// change has reached all of them, so whatever it reads is already up to date.
+enum class Notified { afterDependents, asDependent };
+
 // One named value held by a scope. Observers are told that it changed and read the new value
 // themselves, so one listener list serves entries of every type.
 class Entry : public std::enable_shared_from_this<Entry> {
 public:
     virtual ~Entry() = default;
 
-    Subscription subscribe(std::function<void()> onChange);
+    Subscription subscribe(std::function<void()> onChange,
+                           Notified order = Notified::afterDependents);
 
 protected:
     void notifyListeners();
@@ -25,7 +30,11 @@ private:
     friend class Subscription;
     void unsubscribe(int id);
 
-    std::map<int, std::function<void()>> _listeners;
+    struct Listener {
+        std::function<void()> onChange;
+        Notified order;
+    };
+    std::map<int, Listener> _listeners;
     int _nextListenerId = 0;
 };
 

@@ -5,8 +5,8 @@
 #include "state/provider.h"
 
 #include <map>
-#include <type_traits>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace olvane::state {
@@ -78,7 +78,15 @@ public:
     Subscription listen(const Provider<T>& provider,
                         std::type_identity_t<std::function<void(const T&)>> onChange) {
         auto& entry = valueEntry(provider);
-        return entry.subscribe([&entry, onChange = std::move(onChange)] { onChange(entry.value()); });
+        return entry.subscribe(
+            [&entry, onChange = std::move(onChange)] { onChange(entry.value()); });
+    }
+
+    // For an entry built from this one: it is rebuilt before other observers are told.
+    template <typename P>
+    Subscription dependOn(const P& provider, std::function<void()> rebuild) {
+        read(provider);  // creates the entry if this is its first use
+        return _entries.at(&provider)->subscribe(std::move(rebuild), Notified::asDependent);
     }
 
     template <typename C>
@@ -94,7 +102,8 @@ private:
 
     template <typename T>
     ValueEntry<T>& valueEntry(const Provider<T>& provider) {
-        if (auto entry = existingOrOverridden(&provider)) return static_cast<ValueEntry<T>&>(*entry);
+        if (auto entry = existingOrOverridden(&provider))
+            return static_cast<ValueEntry<T>&>(*entry);
         auto entry = std::make_shared<ValueEntry<T>>();
         std::weak_ptr<ValueEntry<T>> weak = entry;
         entry->rebuild = [this, &provider, weak] {
@@ -118,7 +127,8 @@ private:
 
     template <typename C>
     ControllerEntry<C>& controllerEntry(const ControllerProvider<C>& provider) {
-        if (auto entry = existingOrOverridden(&provider)) return static_cast<ControllerEntry<C>&>(*entry);
+        if (auto entry = existingOrOverridden(&provider))
+            return static_cast<ControllerEntry<C>&>(*entry);
         Ref ref(*this);
         auto entry = std::make_shared<ControllerEntry<C>>(std::make_unique<C>(ref));
         _entries.emplace(&provider, entry);
@@ -137,8 +147,7 @@ auto Ref::read(const P& provider) const {
 template <typename P>
 auto Ref::watch(const P& provider) const {
     if (_keepDependency) {
-        _keepDependency(
-            _scope->listen(provider, [rebuildOwner = _rebuildOwner](const auto&) { rebuildOwner(); }));
+        _keepDependency(_scope->dependOn(provider, _rebuildOwner));
     }
     return _scope->read(provider);
 }

@@ -113,3 +113,30 @@ TEST(StateContainer, AnObserverMayStopObservingWhileBeingNotified) {
     scope.controller(counterProvider).increment();
     EXPECT_EQ(calls, 1);
 }
+
+namespace {
+
+const Provider<int> counterTimesTwoProvider("counterTimesTwoProvider",
+                                            [](Ref& ref) { return ref.watch(counterProvider) * 2; });
+
+}  // namespace
+
+TEST(StateContainer, ObserversSeeEveryDerivedEntryAlreadyUpToDate) {
+    Scope scope;
+    std::vector<std::pair<int, int>> seenByCounterObserver;
+    std::vector<int> seenByParityObserver;
+    // Subscribed before the derived entries exist, so a naive order would tell it first.
+    auto counterObserver = scope.listen(counterProvider, [&](const int& counter) {
+        seenByCounterObserver.emplace_back(counter, scope.read(counterTimesTwoProvider));
+    });
+    scope.read(counterIsEvenProvider);
+    scope.read(counterTimesTwoProvider);
+    auto parityObserver = scope.listen(counterIsEvenProvider, [&](const bool&) {
+        seenByParityObserver.push_back(scope.read(counterTimesTwoProvider));
+    });
+
+    scope.controller(counterProvider).increment();
+
+    EXPECT_EQ(seenByCounterObserver, (std::vector<std::pair<int, int>>{{11, 22}}));
+    EXPECT_EQ(seenByParityObserver, (std::vector<int>{22}));
+}
