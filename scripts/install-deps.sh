@@ -7,9 +7,9 @@ packages=(
   qt6-base-dev qt6-declarative-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
-  qml6-module-qtqml-workerscript qml6-module-qttest qml6-module-qt-labs-platform
+  qml6-module-qtqml-workerscript
   qml6-module-qt-labs-folderlistmodel qt6-translations-l10n
-  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev libgtest-dev libgmock-dev
   libheif-dev libheif-examples libturbojpeg0-dev libjpeg-turbo-progs libpng-dev
   libimage-exiftool-perl
   fonts-material-design-icons-iconfont fonts-noto-core fonts-noto-cjk
