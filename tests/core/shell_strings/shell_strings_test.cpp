@@ -4,9 +4,9 @@
 #include "app/shell_strings/olvane_shell_strings_provider.h"
 #include "state/scope.h"
 
+#include "memory_settings.h"
+
 #include <gtest/gtest.h>
-#include <QFuture>
-#include <QMap>
 
 #include <memory>
 #include <ostream>
@@ -18,25 +18,9 @@ void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStd
 
 using namespace olvane;
 
+using testing_support::MemorySettings;
+
 namespace {
-
-// Keeps the settings in memory; every write succeeds at once.
-class MemorySettings : public SettingsService {
-public:
-    std::optional<QString> getString(const QString& key) const override {
-        if (!_strings.contains(key)) return std::nullopt;
-        return _strings.value(key);
-    }
-    std::optional<qint64> getInt(const QString&) const override { return std::nullopt; }
-    QFuture<void> setString(const QString& key, const QString& value) override {
-        _strings.insert(key, value);
-        return QtFuture::makeReadyFuture();
-    }
-    QFuture<void> setInt(const QString&, qint64) override { return QtFuture::makeReadyFuture(); }
-
-private:
-    QMap<QString, QString> _strings;
-};
 
 AppSpec productWithWebsite(const QString& websiteUrl) {
     AppSpec identity;

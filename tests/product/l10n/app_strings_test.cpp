@@ -5,10 +5,10 @@
 #include "state/scope.h"
 #include "tulvio_app_spec.h"
 
+#include "memory_settings.h"
+
 #include <gtest/gtest.h>
-#include <QFuture>
 #include <QLocale>
-#include <QMap>
 
 #include <climits>
 #include <memory>
@@ -24,25 +24,9 @@ using olvane::OlvaneLocale;
 using tulvio::AppStrings;
 using tulvio::appStringsFor;
 
+using testing_support::MemorySettings;
+
 namespace {
-
-// Keeps the settings in memory; every write succeeds at once.
-class MemorySettings : public olvane::SettingsService {
-public:
-    std::optional<QString> getString(const QString& key) const override {
-        if (!_strings.contains(key)) return std::nullopt;
-        return _strings.value(key);
-    }
-    std::optional<qint64> getInt(const QString&) const override { return std::nullopt; }
-    QFuture<void> setString(const QString& key, const QString& value) override {
-        _strings.insert(key, value);
-        return QtFuture::makeReadyFuture();
-    }
-    QFuture<void> setInt(const QString&, qint64) override { return QtFuture::makeReadyFuture(); }
-
-private:
-    QMap<QString, QString> _strings;
-};
 
 const AppStrings& in(OlvaneLocale locale) { return appStringsFor(locale); }
 
