@@ -83,7 +83,11 @@ bool FrameModel::dark() const {
 }
 
 QVariantMap FrameModel::palette() const {
-    return paletteMap(dark() ? OlvaneTheme::dark() : OlvaneTheme::light());
+    // Every colour binding of every view reads this; the palettes depend on nothing but the
+    // brightness, so each is worked out once per process.
+    static const QVariantMap lightPalette = paletteMap(OlvaneTheme::light());
+    static const QVariantMap darkPalette = paletteMap(OlvaneTheme::dark());
+    return dark() ? darkPalette : lightPalette;
 }
 
 QString FrameModel::localeCode() const {
