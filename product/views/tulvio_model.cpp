@@ -16,6 +16,11 @@ namespace tulvio {
 
 namespace {
 
+// The listed files alone: unchanged by progress steps and outcomes, so observers of it hear only
+// of real changes of the list.
+const olvane::state::Provider<QStringList> listedFilesProvider(
+    "listedFilesProvider", [](olvane::state::Ref& ref) { return ref.watch(tulvioProvider).files; });
+
 QString localPath(const QVariant& pathOrUrl) {
     const QUrl url = pathOrUrl.toUrl();
     if (url.isLocalFile()) return url.toLocalFile();
@@ -24,38 +29,52 @@ QString localPath(const QVariant& pathOrUrl) {
 
 }  // namespace
 
-TulvioModel::TulvioModel(olvane::state::Scope& scope, QObject* parent) : QObject(parent), _scope(scope) {
-    _subscriptions.push_back(_scope.listen(tulvioProvider, [this](const TulvioState&) { emit stateChanged(); }));
+TulvioModel::TulvioModel(olvane::state::Scope& scope, QObject* parent)
+    : QObject(parent), _scope(scope) {
     _subscriptions.push_back(
-        _scope.listen(appStringsProvider, [this](const AppStrings* const&) { emit stateChanged(); }));
+        _scope.listen(tulvioProvider, [this](const TulvioState&) { emit stateChanged(); }));
+    _subscriptions.push_back(
+        _scope.listen(listedFilesProvider, [this](const QStringList&) { emit filesChanged(); }));
+    _subscriptions.push_back(_scope.listen(
+        appStringsProvider, [this](const AppStrings* const&) { emit stateChanged(); }));
 }
 
 TulvioModel* TulvioModel::create(QQmlEngine* qmlEngine, QJSEngine*) {
     return new TulvioModel(olvane::rootScopeOf(*qmlEngine));
 }
 
-QStringList TulvioModel::files() const { return _scope.read(tulvioProvider).files; }
+QStringList TulvioModel::files() const { return _scope.read(listedFilesProvider); }
 int TulvioModel::quality() const { return static_cast<int>(_scope.read(tulvioProvider).quality); }
-QString TulvioModel::outDir() const { return _scope.read(tulvioProvider).outDir.value_or(QString()); }
+QString TulvioModel::outDir() const {
+    return _scope.read(tulvioProvider).outDir.value_or(QString());
+}
 bool TulvioModel::hasOutDir() const { return _scope.read(tulvioProvider).outDir.has_value(); }
 bool TulvioModel::busy() const { return _scope.read(tulvioProvider).busy; }
-int TulvioModel::doneCount() const { return static_cast<int>(_scope.read(tulvioProvider).doneCount); }
-int TulvioModel::totalCount() const { return static_cast<int>(_scope.read(tulvioProvider).totalCount); }
+int TulvioModel::doneCount() const {
+    return static_cast<int>(_scope.read(tulvioProvider).doneCount);
+}
+int TulvioModel::totalCount() const {
+    return static_cast<int>(_scope.read(tulvioProvider).totalCount);
+}
 bool TulvioModel::hasNoCodec() const { return _scope.read(tulvioProvider).hasNoCodec(); }
 
 bool TulvioModel::hasConverted() const {
     const auto& outcomes = _scope.read(tulvioProvider).outcomes;
-    return std::any_of(outcomes.begin(), outcomes.end(), [](const HeicOutcome& o) { return o.succeeded(); });
+    return std::any_of(outcomes.begin(), outcomes.end(),
+                       [](const HeicOutcome& o) { return o.succeeded(); });
 }
 
 QString TulvioModel::convertText() const {
     return _scope.read(appStringsProvider)->convertButton(static_cast<int>(files().size()));
 }
 
-QString TulvioModel::progressText() const { return _scope.read(appStringsProvider)->progressLine(doneCount(), totalCount()); }
+QString TulvioModel::progressText() const {
+    return _scope.read(appStringsProvider)->progressLine(doneCount(), totalCount());
+}
 
 QString TulvioModel::totalText() const {
-    return _scope.read(appStringsProvider)->headerSaved(wholePercent(_scope.read(tulvioProvider).savedFraction()));
+    return _scope.read(appStringsProvider)
+        ->headerSaved(wholePercent(_scope.read(tulvioProvider).savedFraction()));
 }
 
 QVariantMap TulvioModel::strings() const {
@@ -86,16 +105,21 @@ QString TulvioModel::baseName(const QString& path) const { return QFileInfo(path
 
 QVariantMap TulvioModel::resultRow(const QString& path) const {
     const HeicOutcome* outcome = _scope.read(tulvioProvider).outcomes.find(path);
-    if (!outcome) return {{QStringLiteral("status"), QStringLiteral("pending")}, {QStringLiteral("subtitle"), QString()}};
+    if (!outcome)
+        return {{QStringLiteral("status"), QStringLiteral("pending")},
+                {QStringLiteral("subtitle"), QString()}};
     const AppStrings& texts = *_scope.read(appStringsProvider);
     if (outcome->error) {
-        const QString subtitle = *outcome->error == kErrorNoCodec ? texts.statusNoCodec() : texts.statusFailed();
-        return {{QStringLiteral("status"), QStringLiteral("failed")}, {QStringLiteral("subtitle"), subtitle}};
+        const QString subtitle =
+            *outcome->error == kErrorNoCodec ? texts.statusNoCodec() : texts.statusFailed();
+        return {{QStringLiteral("status"), QStringLiteral("failed")},
+                {QStringLiteral("subtitle"), subtitle}};
     }
     const QString subtitle = formatBytesLocal(outcome->sourceBytes) + QStringLiteral(" → ") +
                              formatBytesLocal(outcome->outputBytes) + QStringLiteral(" · ") +
                              texts.savedLine(wholePercent(savedFractionOf(*outcome)));
-    return {{QStringLiteral("status"), QStringLiteral("converted")}, {QStringLiteral("subtitle"), subtitle}};
+    return {{QStringLiteral("status"), QStringLiteral("converted")},
+            {QStringLiteral("subtitle"), subtitle}};
 }
 
 void TulvioModel::addFiles(const QVariantList& pathsOrUrls) {
@@ -113,12 +137,15 @@ void TulvioModel::addDropped(const QVariantList& urls) {
     _scope.controller(tulvioProvider).addFiles(heicFiles);
 }
 
-void TulvioModel::removeFile(const QString& path) { _scope.controller(tulvioProvider).removeFile(path); }
+void TulvioModel::removeFile(const QString& path) {
+    _scope.controller(tulvioProvider).removeFile(path);
+}
 void TulvioModel::clearFiles() { _scope.controller(tulvioProvider).clearFiles(); }
 
 void TulvioModel::setOutDir(const QVariant& pathOrUrl) {
     const QString path = localPath(pathOrUrl);
-    _scope.controller(tulvioProvider).setOutDir(path.isEmpty() ? std::nullopt : std::optional(path));
+    _scope.controller(tulvioProvider)
+        .setOutDir(path.isEmpty() ? std::nullopt : std::optional(path));
 }
 
 void TulvioModel::setQuality(double value) {

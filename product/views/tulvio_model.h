@@ -2,11 +2,11 @@
 
 #include "state/scope.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <vector>
 
@@ -22,7 +22,9 @@ class TulvioModel : public QObject {
     QML_NAMED_ELEMENT(Tulvio)
     QML_SINGLETON
 
-    Q_PROPERTY(QStringList files READ files NOTIFY stateChanged)
+    // Told only when the list itself changes, so the file lists keep their rows and scroll
+    // position while a job reports its progress.
+    Q_PROPERTY(QStringList files READ files NOTIFY filesChanged)
     Q_PROPERTY(int quality READ quality NOTIFY stateChanged)
     // Empty while each JPEG goes next to its source.
     Q_PROPERTY(QString outDir READ outDir NOTIFY stateChanged)
@@ -77,6 +79,7 @@ public:
 
 signals:
     void stateChanged();
+    void filesChanged();
 
 private:
     olvane::state::Scope& _scope;
