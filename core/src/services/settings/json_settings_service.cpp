@@ -5,7 +5,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QThreadPool>
 
 #include <filesystem>
 #include <limits>
@@ -36,7 +36,8 @@ void JsonSettingsService::_loadSync() {
     if (file.size() > largestReadableFile || !file.open(QIODevice::ReadOnly)) return;
     const QByteArray bytes = file.readAll();
     // The parser rejects malformed UTF-8 and malformed JSON alike.
-    Json loaded = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, /*allow_exceptions=*/false);
+    Json loaded =
+        Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, /*allow_exceptions=*/false);
     if (loaded.is_object()) _values = std::move(loaded);
 }
 
@@ -81,11 +82,17 @@ QFuture<void> JsonSettingsService::_set(const QString& key, Json value) {
     auto start = [this, promise] {
         // Encoded when this write starts, not when it was asked for, so it carries every change
         // made while the previous write was running.
-        QtConcurrent::run(writeSettingsFile, _file, _values.dump(2), RenameFile{})
-            .then(&_context, [promise](const std::optional<QString>& error) {
-                if (error) promise->setException(std::make_exception_ptr(OperationError(*error)));
-                promise->finish();
-            });
+        auto written = std::make_shared<QPromise<std::optional<QString>>>();
+        written->start();
+        const QFuture<std::optional<QString>> result = written->future();
+        QThreadPool::globalInstance()->start([written, file = _file, text = _values.dump(2)] {
+            written->addResult(writeSettingsFile(file, text, RenameFile{}));
+            written->finish();
+        });
+        result.then(&_context, [promise](const std::optional<QString>& error) {
+            if (error) promise->setException(std::make_exception_ptr(OperationError(*error)));
+            promise->finish();
+        });
     };
     if (_lastWrite) {
         // A failed predecessor must not stop this write.
