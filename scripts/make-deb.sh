@@ -21,6 +21,7 @@ program="$root/usr/lib/tulvio"
 mkdir -p "$program" "$root/usr/bin" "$root/usr/share/doc/tulvio"
 cp -a "$work/install/bin/." "$program/"
 cp -a "$work/install/share" "$root/usr/"
+gzip -9n "$root/usr/share/man/man1/tulvio.1"
 ln -s ../lib/tulvio/tulvio "$root/usr/bin/tulvio"
 # The build keeps its debugging information; the package does not need it.
 find "$program" -type f \( -name tulvio -o -name tulvio-convert -o -name '*.so' \) \

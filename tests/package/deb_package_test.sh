@@ -31,7 +31,7 @@ echo "package: $(basename "$package")"
 dpkg-deb --field "$package" Depends
 
 # lintian ends with a failure code on errors only; its warnings are printed for the reader.
-lintian --fail-on error --suppress-tags binary-without-manpage "$package"
+lintian --fail-on error "$package"
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$package" >/dev/null
 echo "installed size: $(dpkg-query -W -f='${Installed-Size}' tulvio) KiB"
@@ -39,7 +39,7 @@ for file in /usr/bin/tulvio /usr/lib/tulvio/tulvio /usr/lib/tulvio/libolvane_eng
             /usr/lib/tulvio/tulvio-convert /usr/lib/tulvio/data/app.so \
             /usr/share/applications/tulvio.desktop /usr/share/icons/hicolor/scalable/apps/tulvio.svg \
             /usr/share/icons/hicolor/512x512/apps/tulvio.png /usr/share/metainfo/com.olvane.tulvio.metainfo.xml \
-            /usr/share/doc/tulvio/copyright; do
+            /usr/share/doc/tulvio/copyright /usr/share/man/man1/tulvio.1.gz; do
   [[ -e "$file" ]] || { echo "the installed package lacks $file"; exit 1; }
 done
 
