@@ -43,18 +43,24 @@ TEST(NativeFileDialog, TypedPathInGtkChooserAddsThePhoto) {
         },
         20000));
     chooser = chooser.section('\n', 0, 0);
-    xdotool({"windowfocus", "--sync", chooser});
-    QTest::qWait(500);
-    // Ctrl+L opens the location field; the typed path is the file to open.
-    xdotool({"key", "--clearmodifiers", "ctrl+l"});
-    QTest::qWait(300);
-    xdotool({"type", "--delay", "30", photo});
-    QTest::qWait(300);
-    xdotool({"key", "Return"});
 
+    // Keys that reach the chooser before GTK has finished setting it up are lost, so a user's
+    // typing is repeated until the chooser takes it (the field is selected and typed over).
     QObject* tulvio = app.singleton("Tulvio", "Tulvio");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !tulvio->property("files").toStringList().isEmpty(); },
-                                20000));
+    const auto listed = [&] { return !tulvio->property("files").toStringList().isEmpty(); };
+    for (int attempt = 0; attempt < 3 && !listed(); ++attempt) {
+        QTest::qWait(1500);
+        xdotool({"windowfocus", "--sync", chooser});
+        // Ctrl+L opens the location field; the typed path is the file to open.
+        xdotool({"key", "--clearmodifiers", "ctrl+l"});
+        QTest::qWait(500);
+        xdotool({"key", "--clearmodifiers", "ctrl+a"});
+        xdotool({"type", "--delay", "30", photo});
+        QTest::qWait(800);
+        xdotool({"key", "Return"});
+        QTest::qWaitFor(listed, 8000);
+    }
+    ASSERT_TRUE(listed());
     EXPECT_EQ(tulvio->property("files").toStringList(), QStringList{photo});
     EXPECT_EQ(app.text("convertButton"), "Convert 1 file");
     // And the chooser is gone.
