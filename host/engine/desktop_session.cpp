@@ -51,11 +51,6 @@ std::optional<QString> missingDisplay() {
         "Tulvio from a desktop session");
 }
 
-void chooseWindowSystem() {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !isSet("WAYLAND_DISPLAY")) return;
-    qputenv("QT_QPA_PLATFORM", "wayland;xcb");
-}
-
 void chooseFileChooser() {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORMTHEME")) return;
     qputenv("QT_QPA_PLATFORMTHEME", desktopPortalAnswers() ? "xdgdesktopportal" : "gtk3");

@@ -13,11 +13,6 @@ namespace olvane::engine {
 // named a platform of their own in QT_QPA_PLATFORM); none otherwise.
 std::optional<QString> missingDisplay();
 
-// Where a Wayland session runs, the program is a Wayland client of its own, with X11 as the
-// fallback; Qt 6.4 would otherwise go through XWayland on GNOME. A platform the user named in
-// QT_QPA_PLATFORM stands.
-void chooseWindowSystem();
-
 // "Add files" and "Choose…" open the desktop's own chooser: the XDG portal's where a portal
 // answers on the session bus, GTK's otherwise. A theme the user named in QT_QPA_PLATFORMTHEME
 // stands, even an empty one (which keeps Qt Quick's own dialogs).

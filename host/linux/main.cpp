@@ -48,7 +48,6 @@ int main(int argc, char** argv) {
         failStartup(*missing);
         return 1;
     }
-    olvane::engine::chooseWindowSystem();
     olvane::engine::chooseFileChooser();
 
     qInstallMessageHandler(holdStartupMessage);

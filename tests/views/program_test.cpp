@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MissingDisplayTest,
     ::testing::Values(MissingDisplay{"NoDisplayAtAll", {}, "no display to open a window on"},
                       // An X server that does not answer, and a Wayland socket that does not exist:
-                      // Qt tries Wayland first, then X11, and reaches neither.
+                      // whichever Qt tries, it reaches neither.
                       MissingDisplay{"DisplaysThatDoNotAnswer",
                                      {"DISPLAY=:4242", "WAYLAND_DISPLAY=tulvio-test-missing"},
                                      "no display could be reached"}),
