@@ -58,7 +58,7 @@ TEST(NativeFileDialog, TypedPathInGtkChooserAddsThePhoto) {
         xdotool({"type", "--delay", "30", photo});
         QTest::qWait(800);
         xdotool({"key", "Return"});
-        QTest::qWaitFor(listed, 8000);
+        if (QTest::qWaitFor(listed, 8000)) break;
     }
     ASSERT_TRUE(listed());
     EXPECT_EQ(tulvio->property("files").toStringList(), QStringList{photo});
