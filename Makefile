@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps configure clean
+.PHONY: run test build deps configure clean deb
 
 deps:
 	@scripts/install-deps.sh
@@ -15,6 +15,10 @@ build: configure
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The Debian package tulvio_<version>_amd64.deb in the build folder, made from the same build.
+deb: build
+	@scripts/make-deb.sh $(BUILD_DIR)
 
 run: build
 	@scripts/run.sh $(BUILD_DIR)

@@ -20,6 +20,8 @@ Item {
         color: Frame.palette.windowBackground
     }
 
+    OlvaneToolkitDialogNames {}
+
     Loader {
         objectName: "homeLoader"
         anchors.fill: parent

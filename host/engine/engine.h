@@ -35,6 +35,7 @@ public:
     QQmlEngine& qmlEngine() override;
     WindowService* windowService() override;
     void setRootView(const QUrl& source, const QVariantMap& initialProperties) override;
+    QStringList entrypointArguments() const override { return _project.entrypointArguments; }
 
 private:
     EngineProject _project;

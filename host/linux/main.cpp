@@ -1,3 +1,4 @@
+#include "desktop_session.h"
 #include "engine.h"
 
 #include <QCoreApplication>
@@ -5,12 +6,59 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace {
+
+void failStartup(const QString& reason) {
+    std::fprintf(stderr, "tulvio: %s\n", qUtf8Printable(reason));
+}
+
+// Qt's messages from before the application object exists, held back until it does: when no
+// window system can be reached Qt ends with a fatal message and a core dump, which becomes one
+// plain line and exit code 1 instead; otherwise they are passed on as usual.
+std::vector<std::pair<QtMsgType, QString>> heldMessages;
+
+void holdStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        failStartup(
+            QStringLiteral("cannot open a window: no display could be reached "
+                           "(DISPLAY=%1, WAYLAND_DISPLAY=%2)")
+                .arg(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY")));
+        std::_Exit(1);
+    }
+    heldMessages.emplace_back(type, message);
+}
+
+void passOnHeldMessages() {
+    for (const auto& [type, message] : heldMessages) {
+        qt_message_output(type, QMessageLogContext(), message);
+    }
+    heldMessages.clear();
+}
+
+}  // namespace
 
 // The Linux host: one window whose content the app library makes. The data folder is found
 // beside the executable, so the program starts from any working directory.
 int main(int argc, char** argv) {
+    if (const auto missing = olvane::engine::missingDisplay()) {
+        failStartup(*missing);
+        return 1;
+    }
+    olvane::engine::chooseFileChooser();
+
+    qInstallMessageHandler(holdStartupMessage);
     QGuiApplication application(argc, argv);
-    const QString dataFolder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data"));
+    qInstallMessageHandler(nullptr);
+    passOnHeldMessages();
+    // Ties the window to the menu entry, which on Wayland gives it its icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tulvio"));
+
+    const QString dataFolder =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data"));
     olvane::engine::Engine engine({
         .dataFolder = dataFolder,
         .entrypointArguments = QCoreApplication::arguments().mid(1),
@@ -18,7 +66,7 @@ int main(int argc, char** argv) {
     engine.view().setTitle(QStringLiteral("tulvio"));
     engine.view().setGeometry(10, 10, 1280, 720);
     if (const auto failure = engine.run()) {
-        std::fprintf(stderr, "tulvio: %s\n", qUtf8Printable(*failure));
+        failStartup(*failure);
         return 1;
     }
     return QGuiApplication::exec();

@@ -212,6 +212,7 @@ Item {
         // The panel joins the window only after the dialog is made, so the dialog cannot find
         // its window by itself; without one it does not open.
         parentWindow: panel.Window.window
+        title: panel.texts.addFiles
         fileMode: FileDialog.OpenFiles
         // Phones and cameras write the extension in capitals as often as not, and the filter
         // matches letter case exactly on this platform.

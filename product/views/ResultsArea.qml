@@ -106,6 +106,7 @@ Item {
                 }
                 OlvaneButton {
                     objectName: "openStoreButton"
+                    visible: Tulvio.canOpenStore
                     Layout.topMargin: 4
                     variant: "filled"
                     glyph: OlvaneGlyphs.openInNew

@@ -1,5 +1,6 @@
 #include "tulvio_model.h"
 
+#include "di/heic_converter_provider.h"
 #include "di/tulvio_provider.h"
 #include "l10n/app_strings.h"
 #include "scope_registry.h"
@@ -57,6 +58,9 @@ int TulvioModel::totalCount() const {
     return static_cast<int>(_scope.read(tulvioProvider).totalCount);
 }
 bool TulvioModel::hasNoCodec() const { return _scope.read(tulvioProvider).hasNoCodec(); }
+bool TulvioModel::canOpenStore() const {
+    return _scope.read(heicConverterProvider)->canOpenHeifExtensionStore();
+}
 
 bool TulvioModel::hasConverted() const {
     const auto& outcomes = _scope.read(tulvioProvider).outcomes;

@@ -33,6 +33,8 @@ class TulvioModel : public QObject {
     Q_PROPERTY(int doneCount READ doneCount NOTIFY stateChanged)
     Q_PROPERTY(int totalCount READ totalCount NOTIFY stateChanged)
     Q_PROPERTY(bool hasNoCodec READ hasNoCodec NOTIFY stateChanged)
+    // There is a store or software centre to send the user to for the decoder.
+    Q_PROPERTY(bool canOpenStore READ canOpenStore NOTIFY stateChanged)
     // Some file converted, so the total line is shown.
     Q_PROPERTY(bool hasConverted READ hasConverted NOTIFY stateChanged)
     // Texts that depend on the state and the language.
@@ -54,6 +56,7 @@ public:
     int doneCount() const;
     int totalCount() const;
     bool hasNoCodec() const;
+    bool canOpenStore() const;
     bool hasConverted() const;
     QString convertText() const;
     QString progressText() const;

@@ -463,6 +463,17 @@ TEST(HomeScreen, FileDialogAddsTheChosenPhoto) {
         },
         3000);
     EXPECT_TRUE(onlyPhotos) << shown.join(", ").toStdString();
+    // The folder's own button in the path bar shows its name as written, not in capitals.
+    const QString folderName = QDir(photos.path()).dirName();
+    QQuickItem* folderButton = nullptr;
+    for (QQuickItem* candidate : views_testing::visibleItems(app.view().contentItem(), QString())) {
+        if (candidate->inherits("QQuickAbstractButton") &&
+            candidate->property("text").toString() == folderName) {
+            folderButton = candidate;
+        }
+    }
+    ASSERT_NE(folderButton, nullptr) << qPrintable(folderName);
+    EXPECT_EQ(folderButton->property("font").value<QFont>().capitalization(), QFont::MixedCase);
     photo = app.findItem("fileDialogDelegate0", nullptr, true);
     app.saveScreenshot("en-light-file-dialog");
     app.click(photo);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -49,6 +50,31 @@ void addFiles(AppUnderTest& app, const QStringList& paths) {
     QMetaObject::invokeMethod(app.singleton("Tulvio", "Tulvio"), "addFiles",
                               Q_ARG(QVariantList, list));
 }
+
+// Puts a stand-in GNOME Software first on PATH that writes down how it was started, so the
+// missing-decoder button has a software centre to open without starting a real one.
+class SoftwareCentre {
+public:
+    SoftwareCentre() : _previousPath(qgetenv("PATH")) {
+        QFile script(_folder.filePath("gnome-software"));
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/started.txt\"\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", QFile::encodeName(_folder.path()) + ":" + _previousPath);
+    }
+    ~SoftwareCentre() { qputenv("PATH", _previousPath); }
+
+    QStringList arguments() const {
+        QFile log(_folder.filePath("started.txt"));
+        if (!log.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir _folder;
+    QByteArray _previousPath;
+};
 
 bool isBusy(AppUnderTest& app) {
     return app.singleton("Tulvio", "Tulvio")->property("busy").toBool();
@@ -103,6 +129,7 @@ TEST(NoCodec, BusyStateDisablesWhatWouldChangeTheJob) {
 
 TEST(NoCodec, MissingDecoderShowsTheCardAndFailedRows) {
     QTemporaryDir sources;
+    SoftwareCentre centre;
     AppUnderTest app;
     addFiles(app, someSources(sources, {"first.heic", "second.heic"}));
     Gate gate;
@@ -111,8 +138,11 @@ TEST(NoCodec, MissingDecoderShowsTheCardAndFailedRows) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return app.findItem("noCodecCard", nullptr, true) != nullptr; }, 30000));
     EXPECT_EQ(app.text("noCodecTitle"), "HEIF codec is not installed");
-    EXPECT_FALSE(app.text("noCodecHint").isEmpty());
-    EXPECT_EQ(app.text("openStoreButton"), "Open Microsoft Store");
+    // Linux's own help: what to install for libheif, and the software centre to get it from.
+    EXPECT_EQ(app.text("noCodecHint"),
+              "Install the HEVC decoder for libheif — on newer distributions the package "
+              "“libheif-plugin-libde265” — then convert again.");
+    EXPECT_EQ(app.text("openStoreButton"), "Open software centre");
     EXPECT_TRUE(app.item("openStoreButton")->isEnabled());
     EXPECT_EQ(app.item("noCodecCard")->property("radius").toInt(), 14);
     // Nothing converted, so there is no total.
@@ -124,6 +154,10 @@ TEST(NoCodec, MissingDecoderShowsTheCardAndFailedRows) {
         EXPECT_EQ(app.text("resultSubtitle", row), "HEIF codec is not installed");
     }
     app.saveScreenshot("en-light-no-codec");
+    app.click(app.item("openStoreButton"));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return centre.arguments() == QStringList{"--details-pkg=libheif-plugin-libde265"};
+    })) << qPrintable(centre.arguments().join(' '));
 
     // The card goes with the last failed file.
     app.click(app.item("removeButton", app.item("sourceRow_0")));
@@ -134,8 +168,32 @@ TEST(NoCodec, MissingDecoderShowsTheCardAndFailedRows) {
     EXPECT_EQ(app.findItem("noCodecCard", nullptr, true), nullptr);
 }
 
+TEST(NoCodec, WithoutASoftwareCentreTheCardOffersNoButton) {
+    const QByteArray previousPath = qgetenv("PATH");
+    qputenv("PATH", "/usr/bin:/bin");
+    if (!QStandardPaths::findExecutable("gnome-software").isEmpty()) {
+        qputenv("PATH", previousPath);
+        GTEST_SKIP() << "GNOME Software is installed on this machine";
+    }
+    QTemporaryDir sources;
+    AppUnderTest app;
+    addFiles(app, someSources(sources, {"only.heic"}));
+    Gate gate;
+    gate.open();
+    app.click(app.item("convertButton"));
+    const bool shown = QTest::qWaitFor(
+        [&] { return app.findItem("noCodecCard", nullptr, true) != nullptr; }, 30000);
+    EXPECT_TRUE(shown);
+    if (shown) {
+        EXPECT_FALSE(app.text("noCodecHint").isEmpty());
+        EXPECT_EQ(app.findItem("openStoreButton", nullptr, true), nullptr);
+    }
+    qputenv("PATH", previousPath);
+}
+
 TEST(NoCodec, JapaneseDarkCardRendersCjk) {
     QTemporaryDir sources;
+    SoftwareCentre centre;
     AppUnderTest app(QStringLiteral("ja"), QJsonObject{{"themeMode", "dark"}});
     addFiles(app, someSources(sources, {"写真.heic"}));
     Gate gate;
@@ -144,7 +202,7 @@ TEST(NoCodec, JapaneseDarkCardRendersCjk) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return app.findItem("noCodecCard", nullptr, true) != nullptr; }, 30000));
     EXPECT_EQ(app.text("noCodecTitle"), "HEIF コーデックがインストールされていません");
-    EXPECT_EQ(app.text("openStoreButton"), "Microsoft Store を開く");
+    EXPECT_EQ(app.text("openStoreButton"), "ソフトウェアセンターを開く");
     EXPECT_EQ(app.text("resultTitle", app.item("resultRow_0")), "写真.heic");
     app.saveScreenshot("ja-dark-no-codec");
 }

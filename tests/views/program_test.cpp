@@ -71,4 +71,52 @@ INSTANTIATE_TEST_SUITE_P(
                                     "has no entry olvane_app_main"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct MissingDisplay {
+    const char* name;
+    // The display variables the program is started with; the others are removed.
+    QStringList display;
+    const char* reason;
+};
+
+class MissingDisplayTest : public ::testing::TestWithParam<MissingDisplay> {};
+
+// Where no window can be opened the program says so in one line and ends with code 1, never with
+// Qt's abort and a core dump.
+TEST_P(MissingDisplayTest, EndsWithCodeOneAndOneLine) {
+    QTemporaryDir settings;
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(variable);
+    }
+    for (const QString& assignment : GetParam().display) {
+        environment.insert(assignment.section('=', 0, 0), assignment.section('=', 1));
+    }
+    environment.insert("OLVANE_DATA_DIR", settings.path());
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TULVIO_PROGRAM), {});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    const QString error = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_EQ(error.count('\n'), 1) << qPrintable(error);
+    EXPECT_TRUE(error.startsWith("tulvio: ")) << qPrintable(error);
+    EXPECT_TRUE(error.contains(GetParam().reason)) << qPrintable(error);
+    // Nothing was started, so nothing was saved.
+    EXPECT_TRUE(QDir(settings.path()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MissingDisplayTest,
+    ::testing::Values(MissingDisplay{"NoDisplayAtAll", {}, "no display to open a window on"},
+                      // An X server that does not answer, and a Wayland socket that does not exist:
+                      // whichever Qt tries, it reaches neither.
+                      MissingDisplay{"DisplaysThatDoNotAnswer",
+                                     {"DISPLAY=:4242", "WAYLAND_DISPLAY=tulvio-test-missing"},
+                                     "no display could be reached"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/locale/olvane_locale.h"
+#include "l10n/linux_decoder_texts.h"
 #include "state/provider.h"
 
 #include <QString>
@@ -33,6 +34,14 @@ struct AppTexts {
     QString statusFailed;
 };
 
+// The platform whose decoder texts a table gives by default: the one it was built for.
+enum class TextPlatform { windows, linuxDesktop };
+#ifdef Q_OS_WIN
+inline constexpr TextPlatform kThisTextPlatform = TextPlatform::windows;
+#else
+inline constexpr TextPlatform kThisTextPlatform = TextPlatform::linuxDesktop;
+#endif
+
 // Every text the converter screen shows, in one interface language: the fixed texts as data and
 // the four texts around a number as each language's own rules. Each language has exactly one
 // instance, so a language always maps to the same object and views that observe the table
@@ -54,13 +63,20 @@ public:
     const QString& clearList() const { return _texts.clearList; }
     const QString& emptyFiles() const { return _texts.emptyFiles; }
     const QString& remove() const { return _texts.remove; }
-    const QString& infoText() const { return _texts.infoText; }
+    // The three texts about the decoder are the platform's own (DecoderTexts).
+    const QString& infoText(TextPlatform on = kThisTextPlatform) const {
+        return on == TextPlatform::windows ? _texts.infoText : _linux.infoText;
+    }
     const QString& idleTitle() const { return _texts.idleTitle; }
     const QString& idleSubtitle() const { return _texts.idleSubtitle; }
     const QString& converting() const { return _texts.converting; }
     const QString& statusNoCodec() const { return _texts.statusNoCodec; }
-    const QString& noCodecHint() const { return _texts.noCodecHint; }
-    const QString& openStore() const { return _texts.openStore; }
+    const QString& noCodecHint(TextPlatform on = kThisTextPlatform) const {
+        return on == TextPlatform::windows ? _texts.noCodecHint : _linux.noCodecHint;
+    }
+    const QString& openStore(TextPlatform on = kThisTextPlatform) const {
+        return on == TextPlatform::windows ? _texts.openStore : _linux.openStore;
+    }
     const QString& statusFailed() const { return _texts.statusFailed; }
 
     // The convert button for n listed files.
@@ -73,10 +89,13 @@ public:
     virtual QString savedLine(int percent) const = 0;
 
 protected:
-    explicit AppStrings(AppTexts texts) : _texts(std::move(texts)) {}
+    // `texts` holds the Windows decoder texts; the Linux ones come from the language's table.
+    AppStrings(olvane::OlvaneLocale locale, AppTexts texts)
+        : _texts(std::move(texts)), _linux(linuxDecoderTexts(locale)) {}
 
 private:
     AppTexts _texts;
+    const DecoderTexts& _linux;
 };
 
 // The table of the language; English for a value the map does not know.

@@ -12,7 +12,7 @@ const AppStringsCs& AppStringsCs::instance() {
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
 AppStringsCs::AppStringsCs()
-    : AppStrings({
+    : AppStrings(olvane::OlvaneLocale::cs, {
           .qualityLabel = QStringLiteral("Kvalita JPEG"),
           .outDirHeader = QStringLiteral("Složka výsledku"),
           .outDirDefault = QStringLiteral("Vedle originálu"),

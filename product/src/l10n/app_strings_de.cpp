@@ -10,7 +10,7 @@ const AppStringsDe& AppStringsDe::instance() {
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
 AppStringsDe::AppStringsDe()
-    : AppStrings({
+    : AppStrings(olvane::OlvaneLocale::de, {
           .qualityLabel = QStringLiteral("JPEG-Qualität"),
           .outDirHeader = QStringLiteral("Zielordner"),
           .outDirDefault = QStringLiteral("Neben dem Original"),

@@ -10,7 +10,7 @@ const AppStringsEn& AppStringsEn::instance() {
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
 AppStringsEn::AppStringsEn()
-    : AppStrings({
+    : AppStrings(olvane::OlvaneLocale::en, {
           .qualityLabel = QStringLiteral("JPEG quality"),
           .outDirHeader = QStringLiteral("Output folder"),
           .outDirDefault = QStringLiteral("Next to the original"),

@@ -10,7 +10,7 @@ const AppStringsEs& AppStringsEs::instance() {
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
 AppStringsEs::AppStringsEs()
-    : AppStrings({
+    : AppStrings(olvane::OlvaneLocale::es, {
           .qualityLabel = QStringLiteral("Calidad JPEG"),
           .outDirHeader = QStringLiteral("Carpeta de salida"),
           .outDirDefault = QStringLiteral("Junto al original"),

@@ -10,7 +10,7 @@ const AppStringsFr& AppStringsFr::instance() {
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
 AppStringsFr::AppStringsFr()
-    : AppStrings({
+    : AppStrings(olvane::OlvaneLocale::fr, {
           .qualityLabel = QStringLiteral("Qualité JPEG"),
           .outDirHeader = QStringLiteral("Dossier de sortie"),
           .outDirDefault = QStringLiteral("À côté de l’original"),

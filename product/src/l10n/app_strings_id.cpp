@@ -10,7 +10,7 @@ const AppStringsId& AppStringsId::instance() {
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
 AppStringsId::AppStringsId()
-    : AppStrings({
+    : AppStrings(olvane::OlvaneLocale::id, {
           .qualityLabel = QStringLiteral("Kualitas JPEG"),
           .outDirHeader = QStringLiteral("Folder hasil"),
           .outDirDefault = QStringLiteral("Di samping file asli"),

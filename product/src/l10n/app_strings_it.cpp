@@ -10,7 +10,7 @@ const AppStringsIt& AppStringsIt::instance() {
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
 AppStringsIt::AppStringsIt()
-    : AppStrings({
+    : AppStrings(olvane::OlvaneLocale::it, {
           .qualityLabel = QStringLiteral("Qualità JPEG"),
           .outDirHeader = QStringLiteral("Cartella di output"),
           .outDirDefault = QStringLiteral("Accanto all’originale"),

@@ -10,7 +10,7 @@ const AppStringsJa& AppStringsJa::instance() {
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
 AppStringsJa::AppStringsJa()
-    : AppStrings({
+    : AppStrings(olvane::OlvaneLocale::ja, {
           .qualityLabel = QStringLiteral("JPEG 品質"),
           .outDirHeader = QStringLiteral("出力先フォルダー"),
           .outDirDefault = QStringLiteral("元のファイルと同じ場所"),

@@ -10,7 +10,7 @@ const AppStringsKo& AppStringsKo::instance() {
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
 AppStringsKo::AppStringsKo()
-    : AppStrings({
+    : AppStrings(olvane::OlvaneLocale::ko, {
           .qualityLabel = QStringLiteral("JPEG 품질"),
           .outDirHeader = QStringLiteral("출력 폴더"),
           .outDirDefault = QStringLiteral("원본 옆에"),

@@ -10,7 +10,7 @@ const AppStringsNl& AppStringsNl::instance() {
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
 AppStringsNl::AppStringsNl()
-    : AppStrings({
+    : AppStrings(olvane::OlvaneLocale::nl, {
           .qualityLabel = QStringLiteral("JPEG-kwaliteit"),
           .outDirHeader = QStringLiteral("Uitvoermap"),
           .outDirDefault = QStringLiteral("Naast het origineel"),

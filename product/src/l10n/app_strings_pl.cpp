@@ -12,7 +12,7 @@ const AppStringsPl& AppStringsPl::instance() {
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
 AppStringsPl::AppStringsPl()
-    : AppStrings({
+    : AppStrings(olvane::OlvaneLocale::pl, {
           .qualityLabel = QStringLiteral("Jakość JPEG"),
           .outDirHeader = QStringLiteral("Folder wynikowy"),
           .outDirDefault = QStringLiteral("Obok oryginału"),

@@ -10,7 +10,7 @@ const AppStringsPt& AppStringsPt::instance() {
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
 AppStringsPt::AppStringsPt()
-    : AppStrings({
+    : AppStrings(olvane::OlvaneLocale::pt, {
           .qualityLabel = QStringLiteral("Qualidade JPEG"),
           .outDirHeader = QStringLiteral("Pasta de saída"),
           .outDirDefault = QStringLiteral("Ao lado do original"),

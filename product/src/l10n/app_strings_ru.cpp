@@ -10,7 +10,7 @@ const AppStringsRu& AppStringsRu::instance() {
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
 AppStringsRu::AppStringsRu()
-    : AppStrings({
+    : AppStrings(olvane::OlvaneLocale::ru, {
           .qualityLabel = QStringLiteral("Качество JPEG"),
           .outDirHeader = QStringLiteral("Папка результата"),
           .outDirDefault = QStringLiteral("Рядом с оригиналом"),

@@ -10,7 +10,7 @@ const AppStringsSv& AppStringsSv::instance() {
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
 AppStringsSv::AppStringsSv()
-    : AppStrings({
+    : AppStrings(olvane::OlvaneLocale::sv, {
           .qualityLabel = QStringLiteral("JPEG-kvalitet"),
           .outDirHeader = QStringLiteral("Utmapp"),
           .outDirDefault = QStringLiteral("Bredvid originalet"),

@@ -10,7 +10,7 @@ const AppStringsTr& AppStringsTr::instance() {
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
 AppStringsTr::AppStringsTr()
-    : AppStrings({
+    : AppStrings(olvane::OlvaneLocale::tr, {
           .qualityLabel = QStringLiteral("JPEG kalitesi"),
           .outDirHeader = QStringLiteral("Çıkış klasörü"),
           .outDirDefault = QStringLiteral("Orijinalin yanına"),

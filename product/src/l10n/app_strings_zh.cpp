@@ -10,7 +10,7 @@ const AppStringsZh& AppStringsZh::instance() {
 // Each text stays whole on one line, so it can be read and searched exactly as shown.
 // clang-format off
 AppStringsZh::AppStringsZh()
-    : AppStrings({
+    : AppStrings(olvane::OlvaneLocale::zh, {
           .qualityLabel = QStringLiteral("JPEG 质量"),
           .outDirHeader = QStringLiteral("输出文件夹"),
           .outDirDefault = QStringLiteral("原图旁边"),

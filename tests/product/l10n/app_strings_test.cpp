@@ -23,6 +23,7 @@ void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStd
 using olvane::OlvaneLocale;
 using tulvio::AppStrings;
 using tulvio::appStringsFor;
+using tulvio::TextPlatform;
 
 using testing_support::MemorySettings;
 
@@ -273,10 +274,10 @@ TEST(AppStrings, TextsWhereAWrongCharacterIsEasyToMiss) {
         // Typographic apostrophe, not the ASCII one.
         {in(OlvaneLocale::fr).outDirDefault(),
          QStringLiteral("À côté de l") + QChar(0x2019) + QStringLiteral("original")},
-        {in(OlvaneLocale::tr).openStore(),
+        {in(OlvaneLocale::tr).openStore(TextPlatform::windows),
          QStringLiteral("Microsoft Store") + QChar(0x2019) + QStringLiteral("u aç")},
         // Swedish quotes with the closing mark on both sides.
-        {in(OlvaneLocale::sv).noCodecHint().left(29),
+        {in(OlvaneLocale::sv).noCodecHint(TextPlatform::windows).left(29),
          QStringLiteral("Installera ") + QChar(0x201D) + QStringLiteral("HEIF-bildtillägg") +
              QChar(0x201D)},
         // Plain spaces around the French colon and before the percent sign.
@@ -287,6 +288,65 @@ TEST(AppStrings, TextsWhereAWrongCharacterIsEasyToMiss) {
     // Same wording, still each language's own table.
     EXPECT_EQ(in(OlvaneLocale::id).filesHeader(), in(OlvaneLocale::it).filesHeader());
     EXPECT_EQ(in(OlvaneLocale::de).resetFolder(), in(OlvaneLocale::sv).resetFolder());
+}
+
+TEST(AppStrings, WindowsDecoderTextsAreKeptWordForWord) {
+    const AppStrings& en = in(OlvaneLocale::en);
+    EXPECT_EQ(en.infoText(TextPlatform::windows),
+              QStringLiteral("Conversion uses the very same HEIF codec Windows uses for Explorer "
+                             "thumbnails — no third-party DLLs are bundled. If the codec is "
+                             "missing, the app offers a one-click link to the free Microsoft "
+                             "extension."));
+    EXPECT_EQ(en.noCodecHint(TextPlatform::windows),
+              QStringLiteral("Install “HEIF Image Extensions” from the Microsoft Store — free, "
+                             "one click, and Explorer gets HEIC thumbnails too."));
+    EXPECT_EQ(en.openStore(TextPlatform::windows), QStringLiteral("Open Microsoft Store"));
+    EXPECT_EQ(in(OlvaneLocale::ja).openStore(TextPlatform::windows),
+              QStringLiteral("Microsoft Store を開く"));
+    EXPECT_EQ(in(OlvaneLocale::ru).noCodecHint(TextPlatform::windows),
+              QStringLiteral("Установите «Расширения изображений HEIF» из Microsoft Store — "
+                             "бесплатно, в один клик; заодно в Проводнике появятся эскизы HEIC."));
+    for (OlvaneLocale locale : olvane::allOlvaneLocales) {
+        SCOPED_TRACE(codeOf(locale));
+        EXPECT_TRUE(in(locale).openStore(TextPlatform::windows).contains("Microsoft Store"));
+    }
+}
+
+// On Linux nothing comes from Microsoft: the texts name libheif and the package that brings the
+// HEVC decoder, and none of them sends the user to Windows, its Explorer or its Store.
+TEST(AppStrings, LinuxDecoderTextsNameLibheifAndNothingOfWindows) {
+    const QStringList windowsWords{"Windows",   "Microsoft",  "Explorer",         "DLL",
+                                   "Проводник", "Průzkumník", "Explorador",       "Explorateur",
+                                   "Esplora",   "Verkenner",  "Eksplorator",      "Utforskaren",
+                                   "Gezgin",    "资源管理器", "エクスプローラー", "탐색기"};
+    for (OlvaneLocale locale : olvane::allOlvaneLocales) {
+        SCOPED_TRACE(codeOf(locale));
+        const AppStrings& s = in(locale);
+        const std::vector<std::pair<QString, QString>> linuxAndWindows{
+            {s.infoText(TextPlatform::linuxDesktop), s.infoText(TextPlatform::windows)},
+            {s.noCodecHint(TextPlatform::linuxDesktop), s.noCodecHint(TextPlatform::windows)},
+            {s.openStore(TextPlatform::linuxDesktop), s.openStore(TextPlatform::windows)},
+        };
+        for (const auto& [onLinux, onWindows] : linuxAndWindows) {
+            SCOPED_TRACE(onLinux.toStdString());
+            for (const QString& word : windowsWords)
+                EXPECT_FALSE(onLinux.contains(word)) << word.toStdString();
+            EXPECT_EQ(onLinux, onLinux.trimmed());
+            // About as long as the Windows text, so the info box and the card keep their layout.
+            // A button label may be shorter: the Windows one carries the Latin "Microsoft Store"
+            // even in Chinese, Japanese and Korean.
+            EXPECT_LT(onLinux.size(), onWindows.size() * 1.45);
+            if (onWindows.size() > 40) EXPECT_GT(onLinux.size(), onWindows.size() * 0.75);
+        }
+        EXPECT_TRUE(s.infoText(TextPlatform::linuxDesktop).contains("libheif"));
+        EXPECT_TRUE(s.infoText(TextPlatform::linuxDesktop).contains("JPEG"));
+        EXPECT_TRUE(s.noCodecHint(TextPlatform::linuxDesktop).contains("HEVC"));
+        EXPECT_TRUE(s.noCodecHint(TextPlatform::linuxDesktop).contains("libheif-plugin-libde265"));
+        // Built for Linux, the screen shows the Linux texts.
+        EXPECT_EQ(s.infoText(), s.infoText(TextPlatform::linuxDesktop));
+        EXPECT_EQ(s.noCodecHint(), s.noCodecHint(TextPlatform::linuxDesktop));
+        EXPECT_EQ(s.openStore(), s.openStore(TextPlatform::linuxDesktop));
+    }
 }
 
 TEST(AppStrings, SwitchingTheLanguageChangesBothTablesAtOnce) {

@@ -33,7 +33,8 @@ QList<QQuickItem*> visibleItems(QQuickItem* scope, const QString& objectName) {
     return found;
 }
 
-AppUnderTest::AppUnderTest(const QString& locale, const QJsonObject& settings) {
+AppUnderTest::AppUnderTest(const QString& locale, const QJsonObject& settings,
+                           const QStringList& arguments) {
     EXPECT_TRUE(_dataDir.isValid());
     if (!settings.isEmpty()) {
         QDir().mkpath(QFileInfo(settingsFile()).path());
@@ -49,7 +50,7 @@ AppUnderTest::AppUnderTest(const QString& locale, const QJsonObject& settings) {
     }
     _engine = std::make_unique<olvane::engine::Engine>(olvane::engine::EngineProject{
         .dataFolder = QStringLiteral(TULVIO_APP_DATA_DIR),
-        .entrypointArguments = {},
+        .entrypointArguments = arguments,
     });
     const auto failure = _engine->run();
     EXPECT_FALSE(failure.has_value()) << qPrintable(failure.value_or(QString()));

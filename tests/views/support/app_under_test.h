@@ -21,8 +21,10 @@ namespace views_testing {
 // a fresh temporary one, so the user's settings are never touched.
 class AppUnderTest {
 public:
-    // `locale` goes to OLVANE_LOCALE when given; `settings` is written to settings.json first.
-    explicit AppUnderTest(const QString& locale = {}, const QJsonObject& settings = {});
+    // `locale` goes to OLVANE_LOCALE when given; `settings` is written to settings.json first;
+    // `arguments` are the program's command-line arguments.
+    explicit AppUnderTest(const QString& locale = {}, const QJsonObject& settings = {},
+                          const QStringList& arguments = {});
     ~AppUnderTest();
 
     QQuickView& view() { return _engine->view(); }

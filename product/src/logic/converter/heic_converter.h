@@ -31,6 +31,9 @@ public:
 
     // Shows the user where to get the missing HEIF decoder; fails when the opener cannot start.
     virtual QFuture<void> openHeifExtensionStore() = 0;
+    // Whether there is a place to show the user (a store or software centre); without one the
+    // button that would open it is not offered.
+    virtual bool canOpenHeifExtensionStore() const { return true; }
 };
 
 }  // namespace tulvio

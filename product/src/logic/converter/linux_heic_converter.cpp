@@ -16,6 +16,10 @@ namespace {
 // The package that gives libheif its HEVC decoder where the decoder is a separate plugin.
 const QString kDecoderPackage = QStringLiteral("libheif-plugin-libde265");
 
+QString softwareCentre() {
+    return QStandardPaths::findExecutable(QStringLiteral("gnome-software"));
+}
+
 }  // namespace
 
 LinuxHeicConverter::LinuxHeicConverter()
@@ -36,14 +40,15 @@ QFuture<std::vector<HeicOutcome>> LinuxHeicConverter::convertBatch(const QString
 }
 
 QFuture<void> LinuxHeicConverter::openHeifExtensionStore() {
-    const QString softwareCentre = QStandardPaths::findExecutable(QStringLiteral("gnome-software"));
-    if (softwareCentre.isEmpty()) return olvane::completedOperation();
+    const QString centre = softwareCentre();
+    if (centre.isEmpty()) return olvane::completedOperation();
     // Detached: the software centre is the user's window now and must outlive this program.
-    if (!QProcess::startDetached(softwareCentre,
-                                 {QStringLiteral("--details-pkg=") + kDecoderPackage})) {
-        return olvane::failedOperation(QStringLiteral("cannot start ") + softwareCentre);
+    if (!QProcess::startDetached(centre, {QStringLiteral("--details-pkg=") + kDecoderPackage})) {
+        return olvane::failedOperation(QStringLiteral("cannot start ") + centre);
     }
     return olvane::completedOperation();
 }
+
+bool LinuxHeicConverter::canOpenHeifExtensionStore() const { return !softwareCentre().isEmpty(); }
 
 }  // namespace tulvio

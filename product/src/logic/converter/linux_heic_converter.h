@@ -21,6 +21,8 @@ public:
     // Shows the HEVC decoder in the desktop's software centre, where there is one; completes
     // without doing anything otherwise.
     QFuture<void> openHeifExtensionStore() override;
+    // True where GNOME Software is installed.
+    bool canOpenHeifExtensionStore() const override;
 
 private:
     QString _workerPath;

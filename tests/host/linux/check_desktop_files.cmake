@@ -1,0 +1,61 @@
+# Installs the build into a fresh prefix and checks the desktop integration there: the menu entry
+# and the metainfo pass the freedesktop validators, the entry opens HEIC/HEIF files with the
+# installed program, and every icon size of the hicolor theme is there at its size.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(entry "${PREFIX}/share/applications/tulvio.desktop")
+execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${entry}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT result EQUAL 0 OR NOT out STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate rejects tulvio.desktop:\n${out}")
+endif()
+file(READ "${entry}" text)
+foreach(line "Exec=tulvio %F" "Icon=tulvio" "MimeType=image/heic;image/heif;")
+    string(FIND "${text}" "\n${line}\n" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "tulvio.desktop lacks the line ${line}")
+    endif()
+endforeach()
+# The generic name and the comment in every interface language but English, which is the default.
+foreach(language ru id cs de es fr it nl pl pt sv tr zh_CN ja ko)
+    foreach(key GenericName Comment)
+        string(FIND "${text}" "\n${key}[${language}]=" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "tulvio.desktop has no ${key} in ${language}")
+        endif()
+    endforeach()
+endforeach()
+
+set(metainfo "${PREFIX}/share/metainfo/com.olvane.tulvio.metainfo.xml")
+execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net "${metainfo}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "appstreamcli rejects the metainfo:\n${out}")
+endif()
+
+foreach(size 16 24 32 48 64 128 256 512)
+    set(icon "${PREFIX}/share/icons/hicolor/${size}x${size}/apps/tulvio.png")
+    if(NOT EXISTS "${icon}")
+        message(FATAL_ERROR "no ${size}x${size} icon")
+    endif()
+    # Width and height are the two big-endian words after the PNG signature and IHDR header.
+    file(READ "${icon}" header OFFSET 16 LIMIT 8 HEX)
+    math(EXPR expected "${size}" OUTPUT_FORMAT HEXADECIMAL)
+    string(SUBSTRING "${expected}" 2 -1 expected)
+    string(LENGTH "${expected}" digits)
+    math(EXPR pad "8 - ${digits}")
+    string(REPEAT "0" ${pad} zeros)
+    if(NOT header STREQUAL "${zeros}${expected}${zeros}${expected}")
+        message(FATAL_ERROR "the ${size}x${size} icon is ${header} (hex width and height)")
+    endif()
+endforeach()
+file(READ "${PREFIX}/share/icons/hicolor/scalable/apps/tulvio.svg" svg)
+if(NOT svg MATCHES "^<svg xmlns=\"http://www.w3.org/2000/svg\"")
+    message(FATAL_ERROR "the scalable icon is not an SVG image")
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
