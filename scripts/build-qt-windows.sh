@@ -44,7 +44,7 @@ qtdeclarative_archive=$(realpath "$qtdeclarative_archive")
 required=(apt-get dpkg-source patch cmake ninja x86_64-w64-mingw32-g++-posix
           x86_64-w64-mingw32-strip /usr/lib/qt6/libexec/moc /usr/lib/qt6/libexec/qmlcachegen)
 for tool in "${required[@]}"; do
-  command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing; run scripts/install-deps.sh and install dpkg-dev"
+  command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing; run scripts/install-deps.sh"
 done
 
 mkdir -p "$cache/work"
