@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps configure clean
+.PHONY: run test build deps configure clean windows
 
 deps:
 	@scripts/install-deps.sh
@@ -18,6 +18,10 @@ test: build
 
 run: build
 	@scripts/run.sh $(BUILD_DIR)
+
+# The Windows zip and installer, in $(BUILD_DIR).
+windows: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target windows_packages
 
 clean:
 	@rm -rf $(BUILD_DIR)
