@@ -275,6 +275,16 @@ std::wstring setupCommand(const Layout& layout, const std::wstring& options) {
     return L"\"" + layout.setup.wstring() + L"\" " + options;
 }
 
+// The prefix is shared with other tests: start from a user who never had the program.
+void removeEveryTrace(const Layout& layout) {
+    std::error_code ignored;
+    fs::remove_all(layout.installed, ignored);
+    fs::remove(layout.shortcut, ignored);
+    fs::remove(layout.settings, ignored);
+    RegDeleteTreeW(HKEY_CURRENT_USER, kUninstallKey);
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"InstallerLanguage");
+}
+
 void checkUnknownLanguageRefused(const Layout& layout) {
     inCase("unknown language");
     expectEqual(runToEnd(setupCommand(layout, L"/S /LANG=xx")), 2L, "exit code");
@@ -314,9 +324,7 @@ void checkInstallAndUninstall(const Layout& layout) {
     expectTrue(!registryText(kSettingsKey, L"InstallerLanguage"), "InstallerLanguage is removed");
     expectEqual(readFile(layout.settings), std::string(kSettings), "the settings file is kept");
 
-    std::error_code ignored;
-    fs::remove_all(layout.installed, ignored);
-    fs::remove(layout.settings, ignored);
+    removeEveryTrace(layout);
 }
 
 }  // namespace
@@ -343,6 +351,7 @@ int wmain(int argc, wchar_t** argv) {
                 "number of files in the zip");
     checkProgramRuns(unpacked / "tulvio.exe");
 
+    removeEveryTrace(layout);
     checkUnknownLanguageRefused(layout);
     checkInstallAndUninstall(layout);
     CoUninitialize();
