@@ -1,10 +1,11 @@
-// Runs the Windows installer under Wine the way a deployment script does (silently, with and
-// without a language of its own) and checks what a user would find: the program's files in the
+// Runs the Windows installer under Wine the way a user does (through its pages, picking a
+// language on the first) and a deployment script does (silently, with a language of its own,
+// and with an unknown one), and checks what a user would find: the program's files in the
 // user's programs folder, the Start-menu shortcut, the installed-apps entry, the language the
 // program reads at its first start, and a program that starts and ends with 0. Then the
-// uninstaller from the installed-apps entry takes all of that away and keeps the user's settings
-// and whatever else the user put into the program folder. The zip, unpacked, holds the same
-// program under "Tulvio", which starts from there as well.
+// uninstaller from the installed-apps entry takes all of that away and keeps the user's
+// settings and whatever else the user put into the program folder. The zip, unpacked, holds
+// the same program under "Tulvio", which starts from there as well.
 //
 //   installer_test SETUP_EXE PROGRAM_FOLDER VERSION UNPACKED_ZIP   (Windows paths)
 
@@ -293,6 +294,75 @@ void checkUnknownLanguageRefused(const Layout& layout) {
     expectTrue(!registryText(kSettingsKey, L"InstallerLanguage"), "no InstallerLanguage");
 }
 
+// The installer as a user meets it: its first page offers the 16 languages; German is picked
+// and every following page is confirmed (without starting the program at the end).
+void checkLanguagePage(const Layout& layout) {
+    inCase("installing through the pages in German");
+    std::wstring commandLine = L"\"" + layout.setup.wstring() + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        fail("could not start the installer");
+        return;
+    }
+    HWND combo = nullptr;
+    HWND page = nullptr;
+    const ULONGLONG deadline = GetTickCount64() + kGuardMilliseconds;
+    while (combo == nullptr && GetTickCount64() < deadline &&
+           WaitForSingleObject(process.hProcess, 100) == WAIT_TIMEOUT) {
+        page = visibleWindowOf(process.dwProcessId);
+        if (page != nullptr) combo = FindWindowExW(page, nullptr, L"ComboBox", nullptr);
+    }
+    expectTrue(combo != nullptr, "the first page asks for the language");
+    if (combo != nullptr) {
+        expectEqual(SendMessageW(combo, CB_GETCOUNT, 0, 0), LRESULT{16}, "languages offered");
+        const LRESULT german = SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                            reinterpret_cast<LPARAM>(L"Deutsch"));
+        expectTrue(german != CB_ERR, "German is among them");
+        SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(german), 0);
+        SendMessageW(GetDlgItem(page, IDOK), BM_CLICK, 0, 0);
+    }
+    // Next, and at the end Finish, share the control id 1 on every page of the wizard.
+    while (GetTickCount64() < deadline &&
+           WaitForSingleObject(process.hProcess, 200) == WAIT_TIMEOUT) {
+        page = visibleWindowOf(process.dwProcessId);
+        if (page == nullptr) continue;
+        HWND finishRun = nullptr;
+        EnumChildWindows(
+            page,
+            [](HWND child, LPARAM data) -> BOOL {
+                const LONG style = GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK;
+                if (style == BS_AUTOCHECKBOX && IsWindowVisible(child)) {
+                    *reinterpret_cast<HWND*>(data) = child;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&finishRun));
+        if (finishRun != nullptr) SendMessageW(finishRun, BM_SETCHECK, BST_UNCHECKED, 0);
+        HWND next = GetDlgItem(page, 1);
+        if (next != nullptr && IsWindowEnabled(next)) SendMessageW(next, BM_CLICK, 0, 0);
+    }
+    DWORD exitCode = 1;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    expectEqual(exitCode, DWORD{0}, "the installer's exit code");
+    if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) {
+        fail("the installer did not finish");
+        TerminateProcess(process.hProcess, 99);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    expectEqual(shownText(registryText(kSettingsKey, L"InstallerLanguage")), std::string("de"),
+                "InstallerLanguage");
+    expectTrue(fs::exists(layout.installed / "tulvio.exe"), "the program is installed");
+
+    const auto uninstall = registryText(kUninstallKey, L"QuietUninstallString");
+    if (uninstall) runToEnd(*uninstall);
+    expectTrue(!fs::exists(layout.installed / "tulvio.exe"), "the program is uninstalled");
+}
+
 void checkInstallAndUninstall(const Layout& layout) {
     writeFile(layout.settings, kSettings);
 
@@ -353,6 +423,7 @@ int wmain(int argc, wchar_t** argv) {
 
     removeEveryTrace(layout);
     checkUnknownLanguageRefused(layout);
+    checkLanguagePage(layout);
     checkInstallAndUninstall(layout);
     CoUninitialize();
     return result();
