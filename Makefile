@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps configure clean deb
+.PHONY: run test build deps configure clean deb windows
 
 deps:
 	@scripts/install-deps.sh
@@ -22,6 +22,10 @@ deb: build
 
 run: build
 	@scripts/run.sh $(BUILD_DIR)
+
+# The Windows zip and installer, in $(BUILD_DIR).
+windows: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target windows_packages
 
 clean:
 	@rm -rf $(BUILD_DIR)

@@ -17,6 +17,10 @@ packages=(
   qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme qt6-wayland libdbus-1-dev weston
   desktop-file-utils appstream lintian dpkg-dev dbus-daemon
   g++-mingw-w64-x86-64-posix wine wine64 python3
+  # Building with the Qt for Windows kit: its host tools are Debian's own Qt 6.4.2.
+  qt6-base-dev-tools qt6-declarative-dev-tools qt6-shader-baker qt6-shadertools-dev
+  # The Windows zip and installer.
+  nsis zip
 )
 # The colour reference check runs an npm package with node; a machine that already has node keeps its own.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)

@@ -31,9 +31,11 @@ add_test(NAME wine_prefix_cleanup COMMAND ${TULVIO_WINE_SCRIPT} ${TULVIO_WINE_PR
 set_tests_properties(wine_prefix_setup PROPERTIES FIXTURES_SETUP wine_prefix RESOURCE_LOCK wine)
 set_tests_properties(wine_prefix_cleanup PROPERTIES FIXTURES_CLEANUP wine_prefix RESOURCE_LOCK wine)
 
-# A Windows test program (a path inside the mingw build) run under Wine with a real X server.
+# A Windows test program (a path inside the mingw build) run under Wine with a real X server;
+# arguments after the program are handed to it.
 function(add_wine_test name program)
     add_test(NAME ${name}
-        COMMAND ${TULVIO_WINE_SCRIPT} ${TULVIO_WINE_PREFIX} run ${TULVIO_WINDOWS_BUILD}/${program})
+        COMMAND ${TULVIO_WINE_SCRIPT} ${TULVIO_WINE_PREFIX} run ${TULVIO_WINDOWS_BUILD}/${program}
+                ${ARGN})
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine_prefix RESOURCE_LOCK wine)
 endfunction()
