@@ -4,7 +4,7 @@
 // per list record on standard output, "OK|source" or "ERR|source|message", as each file
 // finishes. Exit code 0 once every record has its line, 2 for wrong arguments, 1 otherwise.
 
-#include "batch/list_file.h"
+#include "batch/list_reader.h"
 #include "batch/supervisor.h"
 #include "batch/worker_settings.h"
 #include "file_conversion.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batch/list_file.h"
+#include "batch/list_reader.h"
 
 #include <functional>
 #include <string>

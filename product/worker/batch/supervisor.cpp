@@ -2,7 +2,7 @@
 
 #include "batch/child_messages.h"
 #include "batch/converter_child.h"
-#include "batch/result_line.h"
+#include "batch/result_line_format.h"
 #include "unique_fd.h"
 
 #include <fcntl.h>

@@ -1,16 +1,13 @@
 #include "codec/heif_error_text.h"
 
+#include "missing_codec_markers.h"
+
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <string_view>
 
 namespace tulvio::worker {
 namespace {
-
-// Words that make the batch converter classify a message as a missing decoder.
-constexpr std::array<std::string_view, 3> kNoDecoderMarkers = {"codec", "image format",
-                                                               "imaging component"};
 
 std::string lower(std::string_view text) {
     std::string result(text);
@@ -25,7 +22,7 @@ std::string with_detail(std::string text, const heif_error& error) {
     const std::string_view detail = error.message ? error.message : "";
     if (detail.empty()) return text;
     const std::string lowered = lower(detail);
-    for (std::string_view marker : kNoDecoderMarkers) {
+    for (std::string_view marker : kMissingCodecMarkers) {
         if (lowered.find(marker) != std::string::npos) return text;
     }
     return text + " (" + std::string(detail) + ")";

@@ -1,6 +1,7 @@
 // Files that cannot be converted: each gets its own precise error line, nothing is written
 // for it, nothing that existed is touched, and no scratch file stays behind.
 
+#include "missing_codec_markers.h"
 #include "support/fixture_pictures.h"
 #include "support/jpeg_pixels.h"
 #include "support/scratch_folder.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -24,9 +26,11 @@ std::string lower(std::string text) {
     return text;
 }
 
-// The batch converter shows the missing-decoder help for any message containing "codec".
+// The program shows the missing-decoder help for any message containing one of these words.
 bool says_no_decoder(const std::string& message) {
-    return lower(message).find("codec") != std::string::npos;
+    const std::string folded = lower(message);
+    return std::any_of(kMissingCodecMarkers.begin(), kMissingCodecMarkers.end(),
+                       [&](std::string_view marker) { return folded.find(marker) != std::string::npos; });
 }
 
 // A real HEIC to break in various ways.

@@ -2,13 +2,14 @@
 // arguments, the Exif and JPEG segment surgery, the alpha blend and the error wording.
 
 #include "batch/child_messages.h"
-#include "batch/list_file.h"
-#include "batch/result_line.h"
+#include "batch/list_reader.h"
+#include "batch/result_line_format.h"
 #include "batch/worker_settings.h"
 #include "codec/exif_orientation.h"
 #include "codec/heif_error_text.h"
 #include "codec/jpeg_metadata.h"
 #include "codec/white_background.h"
+#include "missing_codec_markers.h"
 
 #include <gtest/gtest.h>
 
@@ -363,8 +364,9 @@ TEST(HeifErrorText, OnlyAMissingDecoderMentionsACodec) {
     for (const heif_error& error : others) {
         const std::string text = heif_error_text(error);
         EXPECT_FALSE(text.empty());
-        EXPECT_EQ(text.find("codec"), std::string::npos) << text;
-        EXPECT_EQ(text.find("image format"), std::string::npos) << text;
+        for (std::string_view marker : kMissingCodecMarkers) {
+            EXPECT_EQ(text.find(marker), std::string::npos) << text;
+        }
     }
     for (auto subcode : {heif_suberror_Unsupported_codec, heif_suberror_Unsupported_image_type}) {
         EXPECT_NE(heif_error_text({heif_error_Unsupported_feature, subcode, ""}).find("codec"),
