@@ -165,9 +165,26 @@ def run_heif_convert(photos, out_dir, quality):
     return elapsed, peak, cpu
 
 
+def run_decode_only(decoder, photos, out_dir):
+    """libheif's plain decode of every photo, one after the other in one process."""
+    peaks, stop = {}, threading.Event()
+    start = time.perf_counter()
+    proc = subprocess.Popen([str(decoder)] + [str(p) for p in photos])
+    watcher = threading.Thread(target=process_tree_peak, args=(proc.pid, stop, peaks))
+    watcher.start()
+    status, usage = wait_with_usage(proc)
+    elapsed = time.perf_counter() - start
+    stop.set()
+    watcher.join()
+    if status != 0:
+        sys.exit("heif-decode-only failed")
+    return elapsed, sum(peaks.values()), usage
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--worker", required=True, help="path of tulvio-convert")
+    parser.add_argument("--decoder", required=True, help="path of heif-decode-only")
     parser.add_argument("--photos", type=int, default=8)
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--quality", type=int, default=85)
@@ -184,6 +201,7 @@ def main():
         "tulvio-convert via RGB": lambda d: run_tulvio(
             args.worker, photos, d, args.quality, dict(env, TULVIO_CONVERT_VIA_RGB="1")),
         "heif-convert per file": lambda d: run_heif_convert(photos, d, args.quality),
+        "decode only": lambda d: run_decode_only(args.decoder, photos, d),
     }
     times = {name: [] for name in contestants}
     cpu = {name: [] for name in contestants}
@@ -212,8 +230,11 @@ def main():
         cpu_per_image = statistics.median(cpu[name]) / len(photos)
         print(f"  {name:24s} {rate[name]:6.2f} images/s   {cpu_per_image:5.2f} CPU s/image"
               f"   peak memory {peaks[name] / mb:6.0f} MB")
-    print(f"  throughput ratio tulvio-convert / heif-convert: "
-          f"{rate['tulvio-convert'] / rate['heif-convert per file']:.2f}x (target >= 1.8x)")
+    cpu_per_photo = {name: statistics.median(c) / len(photos) for name, c in cpu.items()}
+    print(f"  throughput tulvio-convert / heif-convert per file: "
+          f"{rate['tulvio-convert'] / rate['heif-convert per file']:.2f}x (target >= 3.3x)")
+    print(f"  CPU per photo tulvio-convert / decode only: "
+          f"{cpu_per_photo['tulvio-convert'] / cpu_per_photo['decode only']:.2f}x (target <= 0.70x)")
     print(f"  planes instead of RGB: {rate['tulvio-convert'] / rate['tulvio-convert via RGB']:.2f}x"
           f" throughput, {(peaks['tulvio-convert via RGB'] - peaks['tulvio-convert']) / mb:.0f} MB"
           f" less peak memory")

@@ -12,8 +12,8 @@ namespace tulvio {
 // printed in capitals), generic wording about codecs and image formats, and the Russian-language
 // Windows phrase.
 inline constexpr std::array<std::string_view, 6> kMissingCodecMarkers = {
-    "0x88982f50", "componentnotfound", "codec", "image format", "imaging component",
-    "не найден компонент",
+    "0x88982f50",   "componentnotfound", "codec",
+    "image format", "imaging component", "не найден компонент",
 };
 
 }  // namespace tulvio

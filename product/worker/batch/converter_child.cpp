@@ -1,6 +1,7 @@
 #include "batch/converter_child.h"
 
 #include "batch/child_messages.h"
+#include "batch/memory_reuse.h"
 
 #include <unistd.h>
 
@@ -11,6 +12,10 @@
 
 namespace tulvio::worker {
 namespace {
+
+// Enough for the buffers of a 50-megapixel photo; a process that needed more for one photo
+// hands the rest back.
+constexpr std::size_t kMemoryKeptBetweenPhotos = std::size_t{1} << 30;
 
 bool read_task(int fd, std::uint32_t& index) {
     auto* bytes = reinterpret_cast<char*>(&index);
@@ -42,10 +47,12 @@ void run_converter_child(int task_fd, int result_fd, const std::vector<ListEntry
     const AnnounceScratch announce = [result_fd](const std::string& path) {
         if (!write_fully(result_fd, encode_scratch(path))) ::_exit(0);
     };
+    keep_freed_memory_for_next_photo();
     std::uint32_t index = 0;
     while (read_task(task_fd, index)) {
         if (index >= entries.size()) ::_exit(3);
         const FileOutcome outcome = convert_guarded(convert, entries[index], announce);
+        release_kept_memory_above(kMemoryKeptBetweenPhotos);
         if (!write_fully(result_fd, encode_result(index, outcome.ok, outcome.message))) break;
     }
     // _exit: the parent's atexit handlers and stdio buffers are not this process's to run.

@@ -29,7 +29,8 @@ private:
 };
 
 // Decodes the primary picture of a HEIF file and encodes it as a baseline JPEG at `quality`
-// (10..100), with the photo's Exif (orientation reset to upright) and ICC profile.
+// (10..100), with the photo's Exif (orientation reset to upright, cut to what a JPEG can hold),
+// XMP and colour profile.
 JpegFile heic_to_jpeg(std::span<const std::uint8_t> heif, int quality,
                       const CodecSettings& settings);
 

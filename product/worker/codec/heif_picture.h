@@ -44,7 +44,10 @@ public:
 
     // The HEIF Exif item as stored: a four-byte offset, then the TIFF structure.
     const std::vector<std::uint8_t>& exif() const { return exif_; }
+    // The stored ICC profile, or one made from the colour parameters when only those are given.
     const std::vector<std::uint8_t>& icc_profile() const { return icc_; }
+    // The XMP packet, when the file carries one.
+    const std::vector<std::uint8_t>& xmp() const { return xmp_; }
 
 private:
     struct ImageRelease {
@@ -57,6 +60,7 @@ private:
     Layout layout_ = Layout::rgb;
     std::vector<std::uint8_t> exif_;
     std::vector<std::uint8_t> icc_;
+    std::vector<std::uint8_t> xmp_;
 };
 
 }  // namespace tulvio::worker

@@ -29,8 +29,9 @@ std::string lower(std::string text) {
 // The program shows the missing-decoder help for any message containing one of these words.
 bool says_no_decoder(const std::string& message) {
     const std::string folded = lower(message);
-    return std::any_of(kMissingCodecMarkers.begin(), kMissingCodecMarkers.end(),
-                       [&](std::string_view marker) { return folded.find(marker) != std::string::npos; });
+    return std::any_of(
+        kMissingCodecMarkers.begin(), kMissingCodecMarkers.end(),
+        [&](std::string_view marker) { return folded.find(marker) != std::string::npos; });
 }
 
 // A real HEIC to break in various ways.

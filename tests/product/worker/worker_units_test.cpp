@@ -274,7 +274,7 @@ TEST(MetadataSegments, LargeProfileIsSplitIntoNumberedChunksThatRejoin) {
     std::vector<std::uint8_t> profile(150'000);
     for (std::size_t i = 0; i < profile.size(); ++i) profile[i] = static_cast<std::uint8_t>(i * 31);
 
-    const auto segments = split_segments(metadata_segments({}, profile));
+    const auto segments = split_segments(metadata_segments({}, {}, profile));
 
     ASSERT_EQ(segments.size(), 3u);
     std::vector<std::uint8_t> joined;
@@ -292,23 +292,30 @@ TEST(MetadataSegments, LargeProfileIsSplitIntoNumberedChunksThatRejoin) {
     EXPECT_EQ(joined, profile);
 }
 
-TEST(MetadataSegments, ExifComesFirstAsOneApp1) {
+TEST(MetadataSegments, ExifThenXmpEachAsOneApp1ThenTheProfile) {
     const std::vector<std::uint8_t> tiff = tiff_with(true, 3, 1);
+    const std::string packet = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>";
+    const std::vector<std::uint8_t> xmp(packet.begin(), packet.end());
     const auto segments =
-        split_segments(metadata_segments(tiff, std::vector<std::uint8_t>(100, 7)));
-    ASSERT_EQ(segments.size(), 2u);
+        split_segments(metadata_segments(tiff, xmp, std::vector<std::uint8_t>(100, 7)));
+    ASSERT_EQ(segments.size(), 3u);
     EXPECT_EQ(segments[0].marker, 0xE1);
     EXPECT_EQ(std::vector<std::uint8_t>(segments[0].payload.begin() + 6, segments[0].payload.end()),
               tiff);
-    EXPECT_EQ(segments[1].marker, 0xE2);
+    EXPECT_EQ(segments[1].marker, 0xE1);
+    EXPECT_EQ(std::string(segments[1].payload.begin(), segments[1].payload.end()),
+              std::string("http://ns.adobe.com/xap/1.0/\0", 29) + packet);
+    EXPECT_EQ(segments[2].marker, 0xE2);
 }
 
 TEST(MetadataSegments, WhatCannotFitIsLeftOutRatherThanBroken) {
-    EXPECT_TRUE(metadata_segments({}, {}).empty());
+    EXPECT_TRUE(metadata_segments({}, {}, {}).empty());
     const std::vector<std::uint8_t> huge_exif(65530, 1);
-    EXPECT_TRUE(metadata_segments(huge_exif, {}).empty());
-    const std::vector<std::uint8_t> largest_exif(65527, 1);
-    EXPECT_EQ(split_segments(metadata_segments(largest_exif, {})).size(), 1u);
+    EXPECT_TRUE(metadata_segments(huge_exif, {}, {}).empty());
+    const std::vector<std::uint8_t> largest_exif(kMaxExifTiff, 1);
+    EXPECT_EQ(split_segments(metadata_segments(largest_exif, {}, {})).size(), 1u);
+    const std::vector<std::uint8_t> huge_xmp(65510, 'x');
+    EXPECT_TRUE(metadata_segments({}, huge_xmp, {}).empty());
 }
 
 TEST(MetadataSegments, GoAfterTheJfifHeader) {

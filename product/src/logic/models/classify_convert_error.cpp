@@ -8,7 +8,8 @@ namespace tulvio {
 QString classifyConvertError(const QString& message) {
     const QString folded = message.toLower();
     for (std::string_view marker : kMissingCodecMarkers) {
-        if (folded.contains(QString::fromUtf8(marker.data(), static_cast<qsizetype>(marker.size())))) {
+        if (folded.contains(
+                QString::fromUtf8(marker.data(), static_cast<qsizetype>(marker.size())))) {
             return kErrorNoCodec;
         }
     }
