@@ -9,11 +9,12 @@ build="${BENCH_BUILD_DIR:-$root/build-bench}"
 log="$build/bench-build.log"
 mkdir -p "$build"
 if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
-       cmake --build "$build" --target tulvio-convert heif-decode-only; } >"$log" 2>&1; then
+       cmake --build "$build" --target tulvio-convert heif-decode-only make-grid-photo; } >"$log" 2>&1; then
   cat "$log" >&2
   exit 1
 fi
 # The newest build of the worker, wherever the build tree puts it.
 worker=$(ls -t "$build/bin/tulvio-convert" "$build/product/worker/tulvio-convert" 2>/dev/null | head -1)
 exec python3 "$root/bench/worker_benchmark.py" --worker "$worker" \
-  --decoder "$build/bench/heif-decode-only" "$@"
+  --decoder "$build/bench/heif-decode-only" \
+  --grid-maker "$build/tests/product/worker/make-grid-photo" "$@"

@@ -60,9 +60,12 @@ int main(int argc, char** argv) {
     conversion.output.named_scratch_only = settings.named_scratch_only;
     conversion.max_source_bytes = kMaxSourceBytes;
 
-    const FileConverter convert = [&conversion](const ListEntry& entry,
+    const FileConverter convert = [&conversion](const ListEntry& entry, int spare_cores,
                                                 const AnnounceScratch& announce) {
-        return convert_file(entry, conversion, announce);
+        FileConversionSettings settings = conversion;
+        // The calling thread only waits while libheif's threads decode the tiles.
+        settings.codec.tile_threads = spare_cores > 0 ? spare_cores + 1 : 0;
+        return convert_file(entry, settings, announce);
     };
     SupervisorSettings supervision;
     supervision.jobs = settings.jobs;

@@ -17,11 +17,11 @@ namespace {
 // hands the rest back.
 constexpr std::size_t kMemoryKeptBetweenPhotos = std::size_t{1} << 30;
 
-bool read_task(int fd, std::uint32_t& index) {
-    auto* bytes = reinterpret_cast<char*>(&index);
+bool read_task(int fd, Task& task) {
+    auto* bytes = reinterpret_cast<char*>(&task);
     std::size_t filled = 0;
-    while (filled < sizeof index) {
-        const ssize_t got = ::read(fd, bytes + filled, sizeof index - filled);
+    while (filled < sizeof task) {
+        const ssize_t got = ::read(fd, bytes + filled, sizeof task - filled);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return false;
         filled += static_cast<std::size_t>(got);
@@ -29,10 +29,10 @@ bool read_task(int fd, std::uint32_t& index) {
     return true;
 }
 
-FileOutcome convert_guarded(const FileConverter& convert, const ListEntry& entry,
+FileOutcome convert_guarded(const FileConverter& convert, const ListEntry& entry, int spare_cores,
                             const AnnounceScratch& announce) {
     try {
-        return convert(entry, announce);
+        return convert(entry, spare_cores, announce);
     } catch (const std::bad_alloc&) {
         return {false, "not enough memory to convert this file"};
     } catch (const std::exception& error) {
@@ -48,12 +48,13 @@ void run_converter_child(int task_fd, int result_fd, const std::vector<ListEntry
         if (!write_fully(result_fd, encode_scratch(path))) ::_exit(0);
     };
     keep_freed_memory_for_next_photo();
-    std::uint32_t index = 0;
-    while (read_task(task_fd, index)) {
-        if (index >= entries.size()) ::_exit(3);
-        const FileOutcome outcome = convert_guarded(convert, entries[index], announce);
+    Task task;
+    while (read_task(task_fd, task)) {
+        if (task.index >= entries.size()) ::_exit(3);
+        const FileOutcome outcome = convert_guarded(convert, entries[task.index],
+                                                    static_cast<int>(task.spare_cores), announce);
         release_kept_memory_above(kMemoryKeptBetweenPhotos);
-        if (!write_fully(result_fd, encode_result(index, outcome.ok, outcome.message))) break;
+        if (!write_fully(result_fd, encode_result(task.index, outcome.ok, outcome.message))) break;
     }
     // _exit: the parent's atexit handlers and stdio buffers are not this process's to run.
     ::_exit(0);

@@ -42,7 +42,8 @@ std::array<std::span<const std::uint8_t>, 3> JpegFile::parts() const {
 
 JpegFile heic_to_jpeg(std::span<const std::uint8_t> heif, int quality,
                       const CodecSettings& settings) {
-    HeifPicture picture = HeifPicture::decode(heif, settings.limits, settings.route);
+    HeifPicture picture =
+        HeifPicture::decode(heif, settings.limits, settings.route, settings.tile_threads);
     std::vector<std::uint8_t> tiff = tiff_from_heif_exif(picture.exif());
     set_orientation_upright(tiff);
     fit_exif(tiff, kMaxExifTiff);

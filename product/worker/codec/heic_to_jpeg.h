@@ -13,6 +13,8 @@ namespace tulvio::worker {
 struct CodecSettings {
     DecodeLimits limits;
     PixelRoute route = PixelRoute::planes_when_possible;
+    // Threads that decode the tiles of a grid photo; 0: the calling thread does.
+    int tile_threads = 0;
 };
 
 // A finished JPEG kept as the encoder's output plus the metadata segments, so that joining them

@@ -157,12 +157,14 @@ heif_error decode_as(const heif_image_handle* handle, heif_colorspace colorspace
 }  // namespace
 
 HeifPicture HeifPicture::decode(std::span<const std::uint8_t> file, const DecodeLimits& limits,
-                                PixelRoute route) {
+                                PixelRoute route, int tile_threads) {
     check_is_heif(file);
 
     const Context context(heif_context_alloc());
     if (!context) throw ConversionError("not enough memory to read the file");
     heif_context_set_maximum_image_size_limit(context.get(), limits.max_side);
+    // libheif's default of four threads per grid would crowd the other converting processes.
+    heif_context_set_max_decoding_threads(context.get(), tile_threads);
     check(heif_context_read_from_memory_without_copy(context.get(), file.data(), file.size(),
                                                      nullptr),
           file);

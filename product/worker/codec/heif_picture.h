@@ -31,8 +31,10 @@ class HeifPicture {
 public:
     enum class Layout { ycbcr420, rgb, rgba, rgba_premultiplied };
 
+    // `tile_threads`: 0 decodes the tiles of a grid in the calling thread; more decodes that
+    // many tiles at a time on threads of libheif's while the calling thread waits.
     static HeifPicture decode(std::span<const std::uint8_t> file, const DecodeLimits& limits,
-                              PixelRoute route);
+                              PixelRoute route, int tile_threads);
 
     int width() const { return width_; }
     int height() const { return height_; }
