@@ -53,8 +53,8 @@ void run_converter_child(int task_fd, int result_fd, const std::vector<ListEntry
         if (task.index >= entries.size()) ::_exit(3);
         const FileOutcome outcome = convert_guarded(convert, entries[task.index],
                                                     static_cast<int>(task.spare_cores), announce);
-        release_kept_memory_above(kMemoryKeptBetweenPhotos);
         if (!write_fully(result_fd, encode_result(task.index, outcome.ok, outcome.message))) break;
+        release_kept_memory_above(kMemoryKeptBetweenPhotos);
     }
     // _exit: the parent's atexit handlers and stdio buffers are not this process's to run.
     ::_exit(0);
