@@ -8,6 +8,7 @@
 #include "batch/supervisor.h"
 #include "batch/worker_settings.h"
 #include "file_conversion.h"
+#include "huge_pages.h"
 
 #include <unistd.h>
 
@@ -38,6 +39,7 @@ int fail(const char* text, int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    restart_with_huge_pages(argv);
     WorkerSettings settings;
     try {
         settings = parse_settings(argc, argv, [](const char* name) { return std::getenv(name); });
