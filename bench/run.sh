@@ -13,8 +13,6 @@ if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
   cat "$log" >&2
   exit 1
 fi
-# The newest build of the worker, wherever the build tree puts it.
-worker=$(ls -t "$build/bin/tulvio-convert" "$build/product/worker/tulvio-convert" 2>/dev/null | head -1)
-exec python3 "$root/bench/worker_benchmark.py" --worker "$worker" \
+exec python3 "$root/bench/worker_benchmark.py" --worker "$build/bin/tulvio-convert" \
   --decoder "$build/bench/heif-decode-only" \
   --grid-maker "$build/tests/product/worker/make-grid-photo" "$@"
