@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Throughput and peak memory of tulvio-convert against heif-convert run once per file.
+"""Throughput, CPU time and peak memory of tulvio-convert against heif-convert run once per file
+and against libheif's plain decode.
 
-Makes a set of 12-megapixel photos with heif-enc (cached between runs), converts all of them
-with tulvio-convert (one batch, one list file) and with heif-convert (one process per file, one
-after the other, as a simple script would), several times, and prints the medians.
+Makes a set of 12-megapixel photos with heif-enc and, given --grid-maker, a set of grid photos
+as phones write them (both cached between runs). Converts each set with tulvio-convert (one
+batch, one list file), with heif-convert (one process per file, one after the other, as a
+simple script would) and decodes it with heif-decode-only, several times, and prints the
+medians.
 """
 
 import argparse
@@ -69,15 +72,30 @@ def make_photo(folder, index):
     return heic
 
 
-def make_photos(folder, count):
+def make_grid_photo(folder, index, grid_maker):
+    """photo-N.heic as phones write it: 512x512 tiles in a grid, turned by irot, with Exif and
+    an ICC profile, made by the tests' grid writer."""
+    heic = folder / f"photo-{index}.heic"
+    if heic.exists():
+        return heic
+    ppm = folder / f"photo-{index}.ppm"
+    write_photo_ppm(ppm, index)
+    partial = folder / f"photo-{index}.partial.heic"
+    subprocess.run([str(grid_maker), str(ppm), str(partial)], check=True)
+    partial.rename(heic)
+    ppm.unlink()
+    return heic
+
+
+def make_photos(folder, count, make=make_photo, kind="photos"):
     folder.mkdir(parents=True, exist_ok=True)
     missing = [i for i in range(count) if not (folder / f"photo-{i}.heic").exists()]
     if missing:
-        print(f"making {len(missing)} photos of {WIDTH}x{HEIGHT} with heif-enc "
+        print(f"making {len(missing)} {kind} of {WIDTH}x{HEIGHT} "
               f"(once; cached in {folder}) ...", flush=True)
     threads = []
     for chunk in (missing[0::2], missing[1::2]):
-        thread = threading.Thread(target=lambda c=chunk: [make_photo(folder, i) for i in c])
+        thread = threading.Thread(target=lambda c=chunk: [make(folder, i) for i in c])
         thread.start()
         threads.append(thread)
     for thread in threads:
@@ -165,9 +183,75 @@ def run_heif_convert(photos, out_dir, quality):
     return elapsed, peak, cpu
 
 
+def run_decode_only(decoder, photos, out_dir):
+    """libheif's plain decode of every photo, one after the other in one process."""
+    peaks, stop = {}, threading.Event()
+    start = time.perf_counter()
+    proc = subprocess.Popen([str(decoder)] + [str(p) for p in photos])
+    watcher = threading.Thread(target=process_tree_peak, args=(proc.pid, stop, peaks))
+    watcher.start()
+    status, usage = wait_with_usage(proc)
+    elapsed = time.perf_counter() - start
+    stop.set()
+    watcher.join()
+    if status != 0:
+        sys.exit("heif-decode-only failed")
+    return elapsed, sum(peaks.values()), usage
+
+
+def measure(title, photos, contestants, runs):
+    """Runs every contestant on `photos` `runs` times; returns the medians of time and CPU per
+    photo, and the largest peak memory, by contestant."""
+    times = {name: [] for name in contestants}
+    cpu = {name: [] for name in contestants}
+    peaks = {name: 0 for name in contestants}
+    for run in range(runs):
+        for name, contestant in contestants.items():
+            work = Path(tempfile.mkdtemp(prefix="tulvio-bench-out-"))
+            try:
+                elapsed, peak, cpu_seconds = contestant(photos, work / "out")
+            finally:
+                shutil.rmtree(work, ignore_errors=True)
+            times[name].append(elapsed)
+            cpu[name].append(cpu_seconds)
+            peaks[name] = max(peaks[name], peak)
+        print(f"{title}, run {run + 1}/{runs}: " +
+              ", ".join(f"{n} {times[n][-1]:.2f} s" for n in contestants), flush=True)
+    rate = {name: len(photos) / statistics.median(t) for name, t in times.items()}
+    cpu_per_photo = {name: statistics.median(c) / len(photos) for name, c in cpu.items()}
+    return rate, cpu_per_photo, peaks
+
+
+def report(title, photos, results, jobs, runs, quality):
+    rate, cpu_per_photo, peaks = results
+    mb = 1024 * 1024
+    print()
+    print(f"{title}: {len(photos)} photos of {WIDTH}x{HEIGHT}, quality {quality}, {jobs} "
+          f"converting processes, {os.cpu_count()} cores, median of {runs} runs, "
+          f"load average now {os.getloadavg()[0]:.1f}")
+    for name in rate:
+        print(f"  {name:24s} {rate[name]:6.2f} images/s   {cpu_per_photo[name]:5.2f} CPU s/image"
+              f"   peak memory {peaks[name] / mb:6.0f} MB")
+    print(f"  throughput tulvio-convert / heif-convert per file: "
+          f"{rate['tulvio-convert'] / rate['heif-convert per file']:.2f}x (target >= 3.3x)")
+    print(f"  CPU per photo tulvio-convert / decode only: "
+          f"{cpu_per_photo['tulvio-convert'] / cpu_per_photo['decode only']:.2f}x"
+          f" (target <= 0.70x)")
+    budget = 2 * DECODED_BYTES * jobs + 100 * mb
+    print(f"  tulvio-convert peak memory {peaks['tulvio-convert'] / mb:.0f} MB, budget "
+          f"2 x ({DECODED_BYTES / mb:.0f} MB x {jobs}) + 100 MB = {budget / mb:.0f} MB")
+    if "tulvio-convert via RGB" in rate:
+        print(f"  planes instead of RGB: "
+              f"{rate['tulvio-convert'] / rate['tulvio-convert via RGB']:.2f}x throughput, "
+              f"{(peaks['tulvio-convert via RGB'] - peaks['tulvio-convert']) / mb:.0f} MB"
+              f" less peak memory")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--worker", required=True, help="path of tulvio-convert")
+    parser.add_argument("--decoder", required=True, help="path of heif-decode-only")
+    parser.add_argument("--grid-maker", help="path of make-grid-photo; adds the grid photo set")
     parser.add_argument("--photos", type=int, default=8)
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--quality", type=int, default=85)
@@ -176,49 +260,37 @@ def main():
     parser.add_argument("--cache", default=os.path.join(tempfile.gettempdir(), "tulvio-bench-12mp"))
     args = parser.parse_args()
 
-    photos = make_photos(Path(args.cache), args.photos)
     jobs = args.jobs or len(os.sched_getaffinity(0))
     env = {"TULVIO_CONVERT_JOBS": str(jobs)}
     contestants = {
-        "tulvio-convert": lambda d: run_tulvio(args.worker, photos, d, args.quality, env),
-        "tulvio-convert via RGB": lambda d: run_tulvio(
-            args.worker, photos, d, args.quality, dict(env, TULVIO_CONVERT_VIA_RGB="1")),
-        "heif-convert per file": lambda d: run_heif_convert(photos, d, args.quality),
+        "tulvio-convert": lambda p, d: run_tulvio(args.worker, p, d, args.quality, env),
+        "tulvio-convert via RGB": lambda p, d: run_tulvio(
+            args.worker, p, d, args.quality, dict(env, TULVIO_CONVERT_VIA_RGB="1")),
+        "heif-convert per file": lambda p, d: run_heif_convert(p, d, args.quality),
+        "decode only": lambda p, d: run_decode_only(args.decoder, p, d),
     }
-    times = {name: [] for name in contestants}
-    cpu = {name: [] for name in contestants}
-    peaks = {name: 0 for name in contestants}
-    for run in range(args.runs):
-        for name, contestant in contestants.items():
-            work = Path(tempfile.mkdtemp(prefix="tulvio-bench-out-"))
-            try:
-                elapsed, peak, cpu_seconds = contestant(work / "out")
-            finally:
-                shutil.rmtree(work, ignore_errors=True)
-            times[name].append(elapsed)
-            cpu[name].append(cpu_seconds)
-            peaks[name] = max(peaks[name], peak)
-        print(f"run {run + 1}/{args.runs}: " +
-              ", ".join(f"{n} {times[n][-1]:.2f} s" for n in contestants), flush=True)
+    print(f"load average before the runs: {os.getloadavg()[0]:.1f}", flush=True)
+    photos = make_photos(Path(args.cache), args.photos)
+    results = measure("single pictures", photos, contestants, args.runs)
+    report("Single pictures (heif-enc)", photos, results, jobs, args.runs, args.quality)
 
-    rate = {name: len(photos) / statistics.median(t) for name, t in times.items()}
-    mb = 1024 * 1024
-    budget = 2 * DECODED_BYTES * jobs + 100 * mb
-    print()
-    print(f"{len(photos)} photos of {WIDTH}x{HEIGHT}, quality {args.quality}, {jobs} converting "
-          f"processes, {os.cpu_count()} cores, median of {args.runs} runs, "
-          f"load average {os.getloadavg()[0]:.1f}")
-    for name in contestants:
-        cpu_per_image = statistics.median(cpu[name]) / len(photos)
-        print(f"  {name:24s} {rate[name]:6.2f} images/s   {cpu_per_image:5.2f} CPU s/image"
-              f"   peak memory {peaks[name] / mb:6.0f} MB")
-    print(f"  throughput ratio tulvio-convert / heif-convert: "
-          f"{rate['tulvio-convert'] / rate['heif-convert per file']:.2f}x (target >= 1.8x)")
-    print(f"  planes instead of RGB: {rate['tulvio-convert'] / rate['tulvio-convert via RGB']:.2f}x"
-          f" throughput, {(peaks['tulvio-convert via RGB'] - peaks['tulvio-convert']) / mb:.0f} MB"
-          f" less peak memory")
-    print(f"  tulvio-convert peak memory {peaks['tulvio-convert'] / mb:.0f} MB, budget "
-          f"2 x ({DECODED_BYTES / mb:.0f} MB x {jobs}) + 100 MB = {budget / mb:.0f} MB")
+    if args.grid_maker:
+        grids = make_photos(Path(args.cache + "-grid"), args.photos,
+                            lambda f, i: make_grid_photo(f, i, args.grid_maker), "grid photos")
+        del contestants["tulvio-convert via RGB"]
+        results = measure("grid photos", grids, contestants, args.runs)
+        report("Grid photos (512x512 tiles, turned, Exif and ICC)", grids, results, jobs,
+               args.runs, args.quality)
+        # One photo left for several cores: its tiles are decoded on all of them.
+        alone = {
+            "tulvio-convert": contestants["tulvio-convert"],
+            "tulvio-convert, 1 process": lambda p, d: run_tulvio(
+                args.worker, p, d, args.quality, {"TULVIO_CONVERT_JOBS": "1"}),
+        }
+        rate, _, _ = measure("one grid photo", grids[:1], alone, args.runs)
+        print()
+        print(f"One grid photo alone: {1 / rate['tulvio-convert']:.2f} s with {jobs} processes, "
+              f"{1 / rate['tulvio-convert, 1 process']:.2f} s with one (median of {args.runs})")
 
 
 if __name__ == "__main__":

@@ -4,8 +4,6 @@
 #include "fault_injection.h"
 #include "files/source_file.h"
 
-#include <vector>
-
 namespace tulvio::worker {
 
 FileOutcome convert_file(const ListEntry& entry, const FileConversionSettings& settings,
@@ -13,11 +11,11 @@ FileOutcome convert_file(const ListEntry& entry, const FileConversionSettings& s
     try {
         // Checked first: a few system calls spare a decode whose result could not be kept.
         check_output_target(entry.output);
-        const std::vector<std::uint8_t> source =
-            read_source_file(entry.source, settings.max_source_bytes);
-        const JpegFile jpeg = heic_to_jpeg(source, settings.quality, settings.codec);
+        const SourceFile source = read_source_file(entry.source, settings.max_source_bytes);
+        const JpegFile jpeg = heic_to_jpeg(source.bytes, settings.quality, settings.codec);
         const auto parts = jpeg.parts();
         PendingOutput output(entry.output, parts, settings.output, announce_scratch);
+        output.set_modification_time(source.modified);
         misbehave_if_asked(entry.source);
         output.publish();
         return {true, {}};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "batch/file_converter.h"
-#include "batch/list_file.h"
+#include "batch/list_reader.h"
 #include "codec/heic_to_jpeg.h"
 #include "files/output_file.h"
 

@@ -4,10 +4,11 @@
 // per list record on standard output, "OK|source" or "ERR|source|message", as each file
 // finishes. Exit code 0 once every record has its line, 2 for wrong arguments, 1 otherwise.
 
-#include "batch/list_file.h"
+#include "batch/list_reader.h"
 #include "batch/supervisor.h"
 #include "batch/worker_settings.h"
 #include "file_conversion.h"
+#include "huge_pages.h"
 
 #include <unistd.h>
 
@@ -38,6 +39,7 @@ int fail(const char* text, int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    restart_with_huge_pages(argv);
     WorkerSettings settings;
     try {
         settings = parse_settings(argc, argv, [](const char* name) { return std::getenv(name); });
@@ -60,9 +62,12 @@ int main(int argc, char** argv) {
     conversion.output.named_scratch_only = settings.named_scratch_only;
     conversion.max_source_bytes = kMaxSourceBytes;
 
-    const FileConverter convert = [&conversion](const ListEntry& entry,
+    const FileConverter convert = [&conversion](const ListEntry& entry, int spare_cores,
                                                 const AnnounceScratch& announce) {
-        return convert_file(entry, conversion, announce);
+        FileConversionSettings settings = conversion;
+        // The calling thread only waits while libheif's threads decode the tiles.
+        settings.codec.tile_threads = spare_cores > 0 ? spare_cores + 1 : 0;
+        return convert_file(entry, settings, announce);
     };
     SupervisorSettings supervision;
     supervision.jobs = settings.jobs;

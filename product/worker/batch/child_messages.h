@@ -7,6 +7,13 @@
 
 namespace tulvio::worker {
 
+// What the supervisor hands a converting process: a list entry and the cores it may use besides
+// its own.
+struct Task {
+    std::uint32_t index = 0;
+    std::uint32_t spare_cores = 0;
+};
+
 // What a converting process tells the supervisor over its own pipe. The supervisor assembles
 // messages from whatever arrives; one cut short by the death of its sender is dropped.
 struct ChildMessage {

@@ -1,6 +1,7 @@
 #include "batch/converter_child.h"
 
 #include "batch/child_messages.h"
+#include "batch/memory_reuse.h"
 
 #include <unistd.h>
 
@@ -12,11 +13,15 @@
 namespace tulvio::worker {
 namespace {
 
-bool read_task(int fd, std::uint32_t& index) {
-    auto* bytes = reinterpret_cast<char*>(&index);
+// Enough for the buffers of a 50-megapixel photo; a process that needed more for one photo
+// hands the rest back.
+constexpr std::size_t kMemoryKeptBetweenPhotos = std::size_t{1} << 30;
+
+bool read_task(int fd, Task& task) {
+    auto* bytes = reinterpret_cast<char*>(&task);
     std::size_t filled = 0;
-    while (filled < sizeof index) {
-        const ssize_t got = ::read(fd, bytes + filled, sizeof index - filled);
+    while (filled < sizeof task) {
+        const ssize_t got = ::read(fd, bytes + filled, sizeof task - filled);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return false;
         filled += static_cast<std::size_t>(got);
@@ -24,10 +29,10 @@ bool read_task(int fd, std::uint32_t& index) {
     return true;
 }
 
-FileOutcome convert_guarded(const FileConverter& convert, const ListEntry& entry,
+FileOutcome convert_guarded(const FileConverter& convert, const ListEntry& entry, int spare_cores,
                             const AnnounceScratch& announce) {
     try {
-        return convert(entry, announce);
+        return convert(entry, spare_cores, announce);
     } catch (const std::bad_alloc&) {
         return {false, "not enough memory to convert this file"};
     } catch (const std::exception& error) {
@@ -42,11 +47,14 @@ void run_converter_child(int task_fd, int result_fd, const std::vector<ListEntry
     const AnnounceScratch announce = [result_fd](const std::string& path) {
         if (!write_fully(result_fd, encode_scratch(path))) ::_exit(0);
     };
-    std::uint32_t index = 0;
-    while (read_task(task_fd, index)) {
-        if (index >= entries.size()) ::_exit(3);
-        const FileOutcome outcome = convert_guarded(convert, entries[index], announce);
-        if (!write_fully(result_fd, encode_result(index, outcome.ok, outcome.message))) break;
+    keep_freed_memory_for_next_photo();
+    Task task;
+    while (read_task(task_fd, task)) {
+        if (task.index >= entries.size()) ::_exit(3);
+        const FileOutcome outcome = convert_guarded(convert, entries[task.index],
+                                                    static_cast<int>(task.spare_cores), announce);
+        if (!write_fully(result_fd, encode_result(task.index, outcome.ok, outcome.message))) break;
+        release_kept_memory_above(kMemoryKeptBetweenPhotos);
     }
     // _exit: the parent's atexit handlers and stdio buffers are not this process's to run.
     ::_exit(0);

@@ -2,7 +2,7 @@
 
 #include "batch/child_messages.h"
 #include "batch/converter_child.h"
-#include "batch/result_line.h"
+#include "batch/result_line_format.h"
 #include "unique_fd.h"
 
 #include <fcntl.h>
@@ -79,6 +79,7 @@ private:
     [[noreturn]] void become_child(const int task_pipe[2], const int result_pipe[2]);
     void dispatch();
     void fail_pending(const std::string& reason);
+    std::uint32_t spare_cores_for_last() const;
     void wait_for_news();
     void read_from(Child& child);
     void handle_message(Child& child, ChildMessage message);
@@ -188,16 +189,16 @@ void Supervisor::dispatch() {
             if (!child.busy && child.tasks) idle = &child;
         }
         if (idle == nullptr) break;
-        const auto index = static_cast<std::uint32_t>(pending_.front());
+        const Task task{static_cast<std::uint32_t>(pending_.front()), spare_cores_for_last()};
         if (!write_fully(idle->tasks.get(),
-                         std::string_view(reinterpret_cast<const char*>(&index), sizeof index))) {
+                         std::string_view(reinterpret_cast<const char*>(&task), sizeof task))) {
             // Gone between two files; the entry stays queued for another process.
             ++failed_handoffs;
             bury(*idle, {});
             continue;
         }
         pending_.pop_front();
-        idle->busy = index;
+        idle->busy = task.index;
         idle->deadline = Clock::now() + settings_.time_limit;
     }
     if (pending_.empty()) {
@@ -206,6 +207,17 @@ void Supervisor::dispatch() {
             if (!child.busy) child.tasks.reset();
         }
     }
+}
+
+// Once the queue runs dry, cores whose processes have nothing left to do would idle until the
+// batch ends; the last files may use them.
+std::uint32_t Supervisor::spare_cores_for_last() const {
+    if (pending_.size() > 1) return 0;
+    std::size_t busy = 1;  // the file being handed out
+    for (const Child& child : children_) busy += child.busy ? 1 : 0;
+    return busy < static_cast<std::size_t>(settings_.jobs)
+               ? static_cast<std::uint32_t>(settings_.jobs - busy)
+               : 0;
 }
 
 void Supervisor::fail_pending(const std::string& reason) {

@@ -1,5 +1,6 @@
 #include "codec/heic_to_jpeg.h"
 
+#include "codec/exif_fit.h"
 #include "codec/exif_orientation.h"
 #include "codec/jpeg_metadata.h"
 #include "codec/white_background.h"
@@ -41,11 +42,13 @@ std::array<std::span<const std::uint8_t>, 3> JpegFile::parts() const {
 
 JpegFile heic_to_jpeg(std::span<const std::uint8_t> heif, int quality,
                       const CodecSettings& settings) {
-    HeifPicture picture = HeifPicture::decode(heif, settings.limits, settings.route);
+    HeifPicture picture =
+        HeifPicture::decode(heif, settings.limits, settings.route, settings.tile_threads);
     std::vector<std::uint8_t> tiff = tiff_from_heif_exif(picture.exif());
     set_orientation_upright(tiff);
+    fit_exif(tiff, kMaxExifTiff);
     JpegBuffer body = encode(picture, quality);
-    return JpegFile(std::move(body), metadata_segments(tiff, picture.icc_profile()));
+    return JpegFile(std::move(body), metadata_segments(tiff, picture.xmp(), picture.icc_profile()));
 }
 
 }  // namespace tulvio::worker

@@ -13,6 +13,8 @@ namespace tulvio::worker {
 struct CodecSettings {
     DecodeLimits limits;
     PixelRoute route = PixelRoute::planes_when_possible;
+    // Threads that decode the tiles of a grid photo; 0: the calling thread does.
+    int tile_threads = 0;
 };
 
 // A finished JPEG kept as the encoder's output plus the metadata segments, so that joining them
@@ -29,7 +31,8 @@ private:
 };
 
 // Decodes the primary picture of a HEIF file and encodes it as a baseline JPEG at `quality`
-// (10..100), with the photo's Exif (orientation reset to upright) and ICC profile.
+// (10..100), with the photo's Exif (orientation reset to upright, cut to what a JPEG can hold),
+// XMP and colour profile.
 JpegFile heic_to_jpeg(std::span<const std::uint8_t> heif, int quality,
                       const CodecSettings& settings);
 

@@ -1,16 +1,34 @@
 #include "codec/heif_error_text.h"
 
+#include "missing_codec_markers.h"
+
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <string_view>
 
 namespace tulvio::worker {
 namespace {
 
-// Words that make the batch converter classify a message as a missing decoder.
-constexpr std::array<std::string_view, 3> kNoDecoderMarkers = {"codec", "image format",
-                                                               "imaging component"};
+struct Codec {
+    std::string_view item_type;
+    heif_compression_format format;
+    std::string_view name;
+};
+
+constexpr Codec kCodecs[] = {
+    {"hvc1", heif_compression_HEVC, "HEVC (H.265)"},
+    {"avc1", heif_compression_AVC, "AVC (H.264)"},
+    {"jpeg", heif_compression_JPEG, "JPEG"},
+    {"av01", heif_compression_AV1, "AV1"},
+    {"vvc1", heif_compression_VVC, "VVC (H.266)"},
+    {"j2k1", heif_compression_JPEG2000, "JPEG 2000"},
+};
+
+bool missing_decoder(const heif_error& error) {
+    return error.code == heif_error_Unsupported_feature &&
+           (error.subcode == heif_suberror_Unsupported_codec ||
+            error.subcode == heif_suberror_Unsupported_image_type);
+}
 
 std::string lower(std::string_view text) {
     std::string result(text);
@@ -25,7 +43,7 @@ std::string with_detail(std::string text, const heif_error& error) {
     const std::string_view detail = error.message ? error.message : "";
     if (detail.empty()) return text;
     const std::string lowered = lower(detail);
-    for (std::string_view marker : kNoDecoderMarkers) {
+    for (std::string_view marker : kMissingCodecMarkers) {
         if (lowered.find(marker) != std::string::npos) return text;
     }
     return text + " (" + std::string(detail) + ")";
@@ -59,6 +77,18 @@ std::string unsupported_feature_text(const heif_error& error) {
 }
 
 }  // namespace
+
+std::string heif_error_text(const heif_error& error, std::string_view item_type) {
+    if (error.code == heif_error_Ok) return {};
+    for (const Codec& codec : kCodecs) {
+        if (codec.item_type != item_type) continue;
+        if (!heif_have_decoder_for_format(codec.format) || missing_decoder(error)) {
+            return "the picture is coded with " + std::string(codec.name) +
+                   ", and no decoder for this codec is installed";
+        }
+    }
+    return heif_error_text(error);
+}
 
 std::string heif_error_text(const heif_error& error) {
     switch (error.code) {

@@ -1,11 +1,14 @@
 #include "codec/heif_picture.h"
 
+#include "codec/heif_boxes.h"
 #include "codec/heif_error_text.h"
+#include "codec/nclx_profile.h"
 #include "conversion_error.h"
 
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <string_view>
 
 namespace tulvio::worker {
 namespace {
@@ -26,8 +29,10 @@ struct NclxFree {
 using Context = std::unique_ptr<heif_context, ContextFree>;
 using Handle = std::unique_ptr<heif_image_handle, HandleRelease>;
 
-void check(const heif_error& error) {
-    if (error.code != heif_error_Ok) throw ConversionError(heif_error_text(error));
+void check(const heif_error& error, std::span<const std::uint8_t> file) {
+    if (error.code != heif_error_Ok) {
+        throw ConversionError(heif_error_text(error, coded_item_type(file)));
+    }
 }
 
 bool starts_with(std::span<const std::uint8_t> file, std::initializer_list<std::uint8_t> magic) {
@@ -43,6 +48,8 @@ std::string not_heif_text(std::span<const std::uint8_t> file) {
 
 void check_is_heif(std::span<const std::uint8_t> file) {
     if (file.empty()) throw ConversionError("the file is empty");
+    if (is_image_sequence_only(file))
+        throw ConversionError("an image sequence, not a still picture");
     const int probe = static_cast<int>(std::min<std::size_t>(file.size(), INT_MAX));
     if (heif_check_filetype(file.data(), probe) == heif_filetype_no) {
         throw ConversionError(not_heif_text(file));
@@ -74,8 +81,32 @@ std::vector<std::uint8_t> read_exif(const heif_image_handle* handle) {
     return exif;
 }
 
+std::vector<std::uint8_t> read_xmp(const heif_image_handle* handle) {
+    const int count = heif_image_handle_get_number_of_metadata_blocks(handle, "mime");
+    std::vector<heif_item_id> ids(static_cast<std::size_t>(std::max(count, 0)));
+    heif_image_handle_get_list_of_metadata_block_IDs(handle, "mime", ids.data(), count);
+    for (heif_item_id id : ids) {
+        const char* type = heif_image_handle_get_metadata_content_type(handle, id);
+        if (type == nullptr || std::string_view(type) != "application/rdf+xml") continue;
+        std::vector<std::uint8_t> xmp(heif_image_handle_get_metadata_size(handle, id));
+        if (xmp.empty()) continue;
+        // As with Exif: damaged XMP costs the XMP, never the picture.
+        if (heif_image_handle_get_metadata(handle, id, xmp.data()).code != heif_error_Ok) continue;
+        return xmp;
+    }
+    return {};
+}
+
+std::vector<std::uint8_t> profile_for_colour_parameters(const heif_image_handle* handle) {
+    heif_color_profile_nclx* raw = nullptr;
+    if (heif_image_handle_get_nclx_color_profile(handle, &raw).code != heif_error_Ok) return {};
+    const std::unique_ptr<heif_color_profile_nclx, NclxFree> nclx(raw);
+    return icc_profile_for_nclx(nclx->color_primaries, nclx->transfer_characteristics);
+}
+
 std::vector<std::uint8_t> read_icc(const heif_image_handle* handle) {
     const auto type = heif_image_handle_get_color_profile_type(handle);
+    if (type == heif_color_profile_type_nclx) return profile_for_colour_parameters(handle);
     if (type != heif_color_profile_type_prof && type != heif_color_profile_type_rICC) return {};
     std::vector<std::uint8_t> icc(heif_image_handle_get_raw_color_profile_size(handle));
     if (icc.empty()) return {};
@@ -126,22 +157,26 @@ heif_error decode_as(const heif_image_handle* handle, heif_colorspace colorspace
 }  // namespace
 
 HeifPicture HeifPicture::decode(std::span<const std::uint8_t> file, const DecodeLimits& limits,
-                                PixelRoute route) {
+                                PixelRoute route, int tile_threads) {
     check_is_heif(file);
 
     const Context context(heif_context_alloc());
     if (!context) throw ConversionError("not enough memory to read the file");
     heif_context_set_maximum_image_size_limit(context.get(), limits.max_side);
+    // libheif's default of four threads per grid would crowd the other converting processes.
+    heif_context_set_max_decoding_threads(context.get(), tile_threads);
     check(heif_context_read_from_memory_without_copy(context.get(), file.data(), file.size(),
-                                                     nullptr));
+                                                     nullptr),
+          file);
     heif_image_handle* raw_handle = nullptr;
-    check(heif_context_get_primary_image_handle(context.get(), &raw_handle));
+    check(heif_context_get_primary_image_handle(context.get(), &raw_handle), file);
     const Handle handle(raw_handle);
     check_size(handle.get(), limits);
 
     HeifPicture picture;
     picture.exif_ = read_exif(handle.get());
     picture.icc_ = read_icc(handle.get());
+    picture.xmp_ = read_xmp(handle.get());
 
     if (route == PixelRoute::planes_when_possible && suits_planes(handle.get())) {
         heif_image* image = nullptr;
@@ -151,7 +186,7 @@ HeifPicture HeifPicture::decode(std::span<const std::uint8_t> file, const Decode
         // A layout that libheif cannot turn into 4:2:0 still converts, through RGB.
         if (error.code != heif_error_Ok &&
             error.subcode != heif_suberror_Unsupported_color_conversion) {
-            check(error);
+            check(error, file);
         }
         if (image != nullptr && is_8bit_ycbcr420(image)) {
             picture.layout_ = Layout::ycbcr420;
@@ -166,7 +201,7 @@ HeifPicture HeifPicture::decode(std::span<const std::uint8_t> file, const Decode
             decode_as(handle.get(), heif_colorspace_RGB,
                       alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &image);
         picture.image_.reset(image);
-        check(error);
+        check(error, file);
         if (heif_image_get_bits_per_pixel_range(picture.image_.get(), heif_channel_interleaved) !=
             8) {
             throw ConversionError("the picture could not be reduced to 8 bits per colour");

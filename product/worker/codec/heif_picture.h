@@ -31,8 +31,10 @@ class HeifPicture {
 public:
     enum class Layout { ycbcr420, rgb, rgba, rgba_premultiplied };
 
+    // `tile_threads`: 0 decodes the tiles of a grid in the calling thread; more decodes that
+    // many tiles at a time on threads of libheif's while the calling thread waits.
     static HeifPicture decode(std::span<const std::uint8_t> file, const DecodeLimits& limits,
-                              PixelRoute route);
+                              PixelRoute route, int tile_threads);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -44,7 +46,10 @@ public:
 
     // The HEIF Exif item as stored: a four-byte offset, then the TIFF structure.
     const std::vector<std::uint8_t>& exif() const { return exif_; }
+    // The stored ICC profile, or one made from the colour parameters when only those are given.
     const std::vector<std::uint8_t>& icc_profile() const { return icc_; }
+    // The XMP packet, when the file carries one.
+    const std::vector<std::uint8_t>& xmp() const { return xmp_; }
 
 private:
     struct ImageRelease {
@@ -57,6 +62,7 @@ private:
     Layout layout_ = Layout::rgb;
     std::vector<std::uint8_t> exif_;
     std::vector<std::uint8_t> icc_;
+    std::vector<std::uint8_t> xmp_;
 };
 
 }  // namespace tulvio::worker

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::size_t kMaxSegmentPayload = 65535 - 2;  // the length field counts itself
 constexpr std::string_view kExifHeader{"Exif\0\0", 6};
+constexpr std::string_view kXmpHeader{"http://ns.adobe.com/xap/1.0/\0", 29};
 constexpr std::string_view kIccHeader{"ICC_PROFILE\0", 12};
 constexpr std::size_t kIccChunk = kMaxSegmentPayload - kIccHeader.size() - 2;
 constexpr std::size_t kMaxIccChunks = 255;
@@ -29,6 +30,13 @@ void append_exif(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> t
     out.insert(out.end(), tiff.begin(), tiff.end());
 }
 
+void append_xmp(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> xmp) {
+    if (xmp.empty() || kXmpHeader.size() + xmp.size() > kMaxSegmentPayload) return;
+    append_marker(out, 0xE1, kXmpHeader.size() + xmp.size());
+    append(out, kXmpHeader);
+    out.insert(out.end(), xmp.begin(), xmp.end());
+}
+
 void append_icc(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> profile) {
     const std::size_t chunks = (profile.size() + kIccChunk - 1) / kIccChunk;
     if (chunks == 0 || chunks > kMaxIccChunks) return;
@@ -46,9 +54,11 @@ void append_icc(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> pr
 }  // namespace
 
 std::vector<std::uint8_t> metadata_segments(std::span<const std::uint8_t> exif_tiff,
+                                            std::span<const std::uint8_t> xmp,
                                             std::span<const std::uint8_t> icc_profile) {
     std::vector<std::uint8_t> segments;
     append_exif(segments, exif_tiff);
+    append_xmp(segments, xmp);
     append_icc(segments, icc_profile);
     return segments;
 }

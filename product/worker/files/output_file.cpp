@@ -145,6 +145,13 @@ PendingOutput::~PendingOutput() {
     if (!scratch_.empty()) ::unlink(scratch_.c_str());
 }
 
+void PendingOutput::set_modification_time(const timespec& modified) {
+    // A file system without timestamps to set (some network drives) still gets the photo; only
+    // its sort order in a file manager differs.
+    const timespec times[2] = {{0, UTIME_NOW}, modified};
+    ::futimens(fd_.get(), times);
+}
+
 void PendingOutput::publish() {
     if (scratch_.empty()) {
         publish_unnamed();

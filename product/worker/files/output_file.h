@@ -2,6 +2,8 @@
 
 #include "unique_fd.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -34,6 +36,8 @@ public:
     PendingOutput& operator=(const PendingOutput&) = delete;
     ~PendingOutput();
 
+    // File managers sort photos by this time, so the JPEG takes its source's.
+    void set_modification_time(const timespec& modified);
     void publish();
 
 private:

@@ -29,7 +29,7 @@ namespace {
 
 }  // namespace
 
-std::vector<std::uint8_t> read_source_file(const std::string& path, std::size_t max_bytes) {
+SourceFile read_source_file(const std::string& path, std::size_t max_bytes) {
     // O_NONBLOCK keeps a FIFO from blocking the open itself; it changes nothing for files.
     const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!fd) fail_to_open(errno);
@@ -44,7 +44,9 @@ std::vector<std::uint8_t> read_source_file(const std::string& path, std::size_t 
                               " bytes; the limit is " + std::to_string(max_bytes) + ")");
     }
 
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(info.st_size));
+    SourceFile source{std::vector<std::uint8_t>(static_cast<std::size_t>(info.st_size)),
+                      info.st_mtim};
+    std::vector<std::uint8_t>& data = source.bytes;
     std::size_t filled = 0;
     while (filled < data.size()) {
         const ssize_t got = ::read(fd.get(), data.data() + filled, data.size() - filled);
@@ -56,7 +58,7 @@ std::vector<std::uint8_t> read_source_file(const std::string& path, std::size_t 
         filled += static_cast<std::size_t>(got);
     }
     data.resize(filled);
-    return data;
+    return source;
 }
 
 }  // namespace tulvio::worker

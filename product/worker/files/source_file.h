@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,8 +9,14 @@
 
 namespace tulvio::worker {
 
-// The whole content of a source file. Only regular files are read: a FIFO or a device named in
-// the list would otherwise block the converter or feed it endless data.
-std::vector<std::uint8_t> read_source_file(const std::string& path, std::size_t max_bytes);
+struct SourceFile {
+    std::vector<std::uint8_t> bytes;
+    timespec modified{};
+};
+
+// The whole content of a source file and when it was last changed. Only regular files are
+// read: a FIFO or a device named in the list would otherwise block the converter or feed it
+// endless data.
+SourceFile read_source_file(const std::string& path, std::size_t max_bytes);
 
 }  // namespace tulvio::worker

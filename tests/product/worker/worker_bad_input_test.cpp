@@ -1,6 +1,7 @@
 // Files that cannot be converted: each gets its own precise error line, nothing is written
 // for it, nothing that existed is touched, and no scratch file stays behind.
 
+#include "missing_codec_markers.h"
 #include "support/fixture_pictures.h"
 #include "support/jpeg_pixels.h"
 #include "support/scratch_folder.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -24,9 +26,12 @@ std::string lower(std::string text) {
     return text;
 }
 
-// The batch converter shows the missing-decoder help for any message containing "codec".
+// The program shows the missing-decoder help for any message containing one of these words.
 bool says_no_decoder(const std::string& message) {
-    return lower(message).find("codec") != std::string::npos;
+    const std::string folded = lower(message);
+    return std::any_of(
+        kMissingCodecMarkers.begin(), kMissingCodecMarkers.end(),
+        [&](std::string_view marker) { return folded.find(marker) != std::string::npos; });
 }
 
 // A real HEIC to break in various ways.
@@ -50,11 +55,26 @@ std::string as_decompression_bomb(std::string heic) {
     return heic;
 }
 
-// The picture's item type becomes VVC, a codec libheif 1.15 has no decoder for.
-std::string as_vvc_coded(std::string heic) {
+// The picture's item type becomes another codec's (VVC, AVC, JPEG), one that libheif 1.15 as
+// Debian builds it has no decoder for.
+std::string as_coded_with(std::string heic, const std::string& item_type) {
     const auto at = heic.find("hvc1");
-    if (at != std::string::npos) heic.replace(at, 4, "vvc1");
+    if (at != std::string::npos) heic.replace(at, 4, item_type);
     return heic;
+}
+
+std::string box(const std::string& type, const std::string& body) {
+    const auto size = static_cast<std::uint32_t>(8 + body.size());
+    std::string out;
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(size >> shift));
+    return out + type + body;
+}
+
+// A burst as some phones save it: brand msf1, a movie box with the pictures' timing, coded
+// frames, and no still picture item at all.
+std::string image_sequence() {
+    return box("ftyp", std::string("msf1\0\0\0\0msf1iso8hevc", 20)) +
+           box("moov", box("mvhd", std::string(100, '\0'))) + box("mdat", std::string(64, 'x'));
 }
 
 struct BrokenSource {
@@ -99,9 +119,24 @@ std::vector<BrokenSource> broken_sources() {
              write_bytes(s, as_decompression_bomb(valid));
          },
          "too large (30000 x 30000 pixels"},
-        {"NoDecoderForCodec",
-         [](const fs::path& s, const std::string& valid) { write_bytes(s, as_vvc_coded(valid)); },
-         "no decoder for the codec"},
+        {"VvcCoded",
+         [](const fs::path& s, const std::string& valid) {
+             write_bytes(s, as_coded_with(valid, "vvc1"));
+         },
+         "the picture is coded with VVC (H.266), and no decoder for this codec is installed"},
+        {"AvcCoded",
+         [](const fs::path& s, const std::string& valid) {
+             write_bytes(s, as_coded_with(valid, "avc1"));
+         },
+         "the picture is coded with AVC (H.264), and no decoder for this codec is installed"},
+        {"JpegCoded",
+         [](const fs::path& s, const std::string& valid) {
+             write_bytes(s, as_coded_with(valid, "jpeg"));
+         },
+         "the picture is coded with JPEG, and no decoder for this codec is installed"},
+        {"ImageSequence",
+         [](const fs::path& s, const std::string&) { write_bytes(s, image_sequence()); },
+         "an image sequence, not a still picture"},
         {"Folder", [](const fs::path& s, const std::string&) { fs::create_directory(s); },
          "folder, not a file"},
         {"Fifo",
@@ -130,7 +165,8 @@ TEST_P(BrokenSourceTest, GetsPreciseErrorAndLosesNothing) {
     const LineResult& result = run.result(source.string());
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.message.find(GetParam().expected), std::string::npos) << result.message;
-    EXPECT_EQ(says_no_decoder(result.message), GetParam().name == "NoDecoderForCodec")
+    EXPECT_EQ(says_no_decoder(result.message),
+              GetParam().expected.find("no decoder") != std::string::npos)
         << result.message;
     EXPECT_TRUE(folder_listing(folder / "out").empty());
     if (before) EXPECT_EQ(read_bytes(source), *before);

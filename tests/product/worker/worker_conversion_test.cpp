@@ -2,6 +2,7 @@
 // JPEG, checked with a JPEG decoder and exiftool on files that heif-enc made moments before.
 
 #include "support/fixture_pictures.h"
+#include "support/grid_heif_writer.h"
 #include "support/heif_fixture_builder.h"
 #include "support/jpeg_pixels.h"
 #include "support/scratch_folder.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 
 namespace tulvio::worker::test {
@@ -95,6 +97,23 @@ Fixture turned(const fs::path& folder, int orientation) {
     return fixture;
 }
 
+// A phone-style grid photo; its Exif says the same turn as the grid, as phones write it, so a
+// worker that turned the picture by both would show.
+Fixture grid(const fs::path& folder, const Picture& stored, int tile, int orientation) {
+    write_grid_heif(folder / "photo.heic", stored,
+                    {tile, orientation, exif_tiff(orientation, "2024:05:06 07:08:09"), {}, {}, {}});
+    const bool sideways = orientation >= 5;
+    Fixture fixture{folder / "photo.heic",
+                    sideways ? stored.height : stored.width,
+                    sideways ? stored.width : stored.height,
+                    {}};
+    fixture.expected = [stored, orientation](int x, int y, int c) {
+        const auto [sx, sy] = stored_position(orientation, x, y, stored.width, stored.height);
+        return stored.value8(sx, sy, c);
+    };
+    return fixture;
+}
+
 std::vector<ConversionCase> conversion_cases() {
     std::vector<ConversionCase> cases = {
         {"Yuv420From8BitJpeg",
@@ -134,6 +153,15 @@ std::vector<ConversionCase> conversion_cases() {
     for (int orientation = 2; orientation <= 8; ++orientation) {
         cases.push_back({"TurnedByOrientation" + std::to_string(orientation),
                          [orientation](const fs::path& f) { return turned(f, orientation); }});
+    }
+    // Phones write 512-pixel tiles; the last row and column reach over the picture's edge.
+    cases.push_back({"GridOf512PixelTiles",
+                     [](const fs::path& f) { return grid(f, quadrants(1100, 600), 512, 1); }});
+    for (int orientation : {3, 6, 8}) {
+        cases.push_back({"GridTurnedByOrientation" + std::to_string(orientation),
+                         [orientation](const fs::path& f) {
+                             return grid(f, quadrants(200, 136), 64, orientation);
+                         }});
     }
     return cases;
 }
@@ -208,6 +236,90 @@ TEST(ConvertsMetadata, PhonePhotoComesOutUprightWithItsDateAndProfile) {
     EXPECT_EQ(exiftool_tag(output, "DateTimeOriginal"), "2024:05:06 07:08:09");
     EXPECT_EQ(exiftool_icc_profile(output), profile);
 }
+
+TEST(ConvertsMetadata, GridPhotoKeepsExifXmpAndProfileAndItsSourcesTime) {
+    const ScratchFolder folder;
+    const std::string profile = test_icc_profile(3'000);
+    const std::string xmp =
+        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+        "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
+        "rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmp:Rating=\"4\" "
+        "xmp:Label=\"Holiday\"/></rdf:RDF></x:xmpmeta>";
+    const fs::path source = folder / "IMG_0002.HEIC";
+    write_grid_heif(source, quadrants(200, 136),
+                    {64, 6, exif_tiff(6, "2023:12:24 18:00:00"), xmp, profile, {}});
+    const auto taken = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+    fs::last_write_time(source, taken);
+    const fs::path output = folder / "IMG_0002.jpg";
+
+    const WorkerRun run = convert(folder.path(), {{source.string(), output.string()}});
+
+    ASSERT_TRUE(run.result(source.string()).ok) << run.result(source.string()).message;
+    EXPECT_EQ(exiftool_tag(output, "Orientation#"), "1");
+    EXPECT_EQ(exiftool_tag(output, "DateTimeOriginal"), "2023:12:24 18:00:00");
+    EXPECT_EQ(exiftool_tag(output, "XMP:Rating"), "4");
+    EXPECT_EQ(exiftool_tag(output, "XMP:Label"), "Holiday");
+    EXPECT_EQ(exiftool_icc_profile(output), profile);
+    EXPECT_EQ(fs::last_write_time(output), taken);
+}
+
+TEST(ConvertsMetadata, ExifTooLargeForAJpegKeepsWhatFits) {
+    const ScratchFolder folder;
+    // The maker note alone is larger than the 64 KB a JPEG's Exif segment can hold.
+    write_phone_style_heif(folder / "big.heic", quadrants(64, 48),
+                           {1, exif_tiff(1, "2022:02:02 02:02:02", 70'000), {}});
+    const fs::path output = folder / "big.jpg";
+
+    const WorkerRun run =
+        convert(folder.path(), {{(folder / "big.heic").string(), output.string()}});
+
+    ASSERT_TRUE(run.result((folder / "big.heic").string()).ok);
+    EXPECT_EQ(exiftool_tag(output, "DateTimeOriginal"), "2022:02:02 02:02:02");
+    EXPECT_EQ(exiftool_tag(output, "Orientation#"), "1");
+    EXPECT_EQ(exiftool_tag(output, "Warning"), "");
+    EXPECT_EQ(count_of(decode_jpeg(output).markers, 0xE1), 1);
+}
+
+// Colours given only as code points get a profile that says the same; checked by the red
+// primary the profile declares (adapted to D50, as ICC profiles store it).
+struct ColourCase {
+    std::string name;
+    ColourParameters colours;
+    std::string description;  // "" for no profile at all
+    double red_x = 0;
+};
+
+void PrintTo(const ColourCase& value, std::ostream* out) { *out << value.name; }
+
+class ColourParametersBecomeProfile : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(ColourParametersBecomeProfile, OfTheSameColours) {
+    const ScratchFolder folder;
+    GridPhoto photo{64, 1, {}, {}, {}, GetParam().colours};
+    write_grid_heif(folder / "photo.heic", quadrants(96, 64), photo);
+    const fs::path output = folder / "photo.jpg";
+
+    const WorkerRun run =
+        convert(folder.path(), {{(folder / "photo.heic").string(), output.string()}});
+
+    ASSERT_TRUE(run.result((folder / "photo.heic").string()).ok);
+    EXPECT_EQ(exiftool_tag(output, "ProfileDescription"), GetParam().description);
+    if (!GetParam().description.empty()) {
+        const std::string red = exiftool_tag(output, "RedMatrixColumn");
+        ASSERT_FALSE(red.empty());
+        EXPECT_NEAR(std::stod(red), GetParam().red_x, 0.002) << red;
+    }
+    // The pixels themselves are not touched: the profile is what tells viewers the colours.
+    EXPECT_LT(mean_difference(decode_jpeg(output), same_as(quadrants(96, 64))), kMeanTolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, ColourParametersBecomeProfile,
+    ::testing::Values(ColourCase{"Srgb", {1, 13, 6, true}, "sRGB", 0.4361},
+                      ColourCase{"DisplayP3", {12, 13, 6, true}, "Display P3", 0.5151},
+                      ColourCase{"Bt2020", {9, 14, 6, true}, "BT.2020", 0.6734},
+                      ColourCase{"PerceptualQuantizerHasNoPlainProfile", {9, 16, 6, true}, "", 0}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(ConvertsMetadata, SourceWithoutMetadataGivesJpegWithout) {
     const ScratchFolder folder;

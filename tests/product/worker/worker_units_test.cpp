@@ -2,13 +2,15 @@
 // arguments, the Exif and JPEG segment surgery, the alpha blend and the error wording.
 
 #include "batch/child_messages.h"
-#include "batch/list_file.h"
-#include "batch/result_line.h"
+#include "batch/list_reader.h"
+#include "batch/result_line_format.h"
 #include "batch/worker_settings.h"
+#include "codec/exif_fit.h"
 #include "codec/exif_orientation.h"
 #include "codec/heif_error_text.h"
 #include "codec/jpeg_metadata.h"
 #include "codec/white_background.h"
+#include "missing_codec_markers.h"
 
 #include <gtest/gtest.h>
 
@@ -247,6 +249,110 @@ TEST(HeifExifItem, TiffFollowsTheOffsetAndBadOffsetsGiveNothing) {
     EXPECT_TRUE(tiff_from_heif_exif(not_tiff).empty());
 }
 
+// --- Exif cut to what a JPEG holds ---
+
+void put_le(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+void put_entry(std::vector<std::uint8_t>& out, std::uint16_t tag, std::uint16_t type,
+               std::uint32_t count, std::uint32_t value) {
+    put_le(out, tag, 2);
+    put_le(out, type, 2);
+    put_le(out, count, 4);
+    put_le(out, value, 4);
+}
+
+// 290 bytes laid out as cameras do: IFD0 (Orientation, Make, Exif pointer) at 8, Make's text
+// at 50, the Exif directory (DateTimeOriginal, MakerNote) at 60, the date at 90, the preview's
+// directory at 110, the maker note's 100 bytes at 140 and the preview's 50 bytes at 240.
+std::vector<std::uint8_t> camera_exif() {
+    std::vector<std::uint8_t> tiff = {'I', 'I', 42, 0};
+    put_le(tiff, 8, 4);
+    put_le(tiff, 3, 2);
+    put_entry(tiff, 0x0112, 3, 1, 6);
+    put_entry(tiff, 0x010F, 2, 10, 50);
+    put_entry(tiff, 0x8769, 4, 1, 60);
+    put_le(tiff, 110, 4);
+    for (char c : std::string("TulvioCam", 10)) tiff.push_back(static_cast<std::uint8_t>(c));
+    put_le(tiff, 2, 2);
+    put_entry(tiff, 0x9003, 2, 20, 90);
+    put_entry(tiff, 0x927C, 7, 100, 140);
+    put_le(tiff, 0, 4);
+    for (char c : std::string("2024:05:06 07:08:09", 20)) {
+        tiff.push_back(static_cast<std::uint8_t>(c));
+    }
+    put_le(tiff, 2, 2);
+    put_entry(tiff, 0x0201, 4, 1, 240);
+    put_entry(tiff, 0x0202, 4, 1, 50);
+    put_le(tiff, 0, 4);
+    tiff.resize(290, 0x5A);
+    return tiff;
+}
+
+// The tags of the directory at `at`, read without any of the code under test.
+std::vector<std::uint16_t> tags_at(const std::vector<std::uint8_t>& tiff, std::size_t at) {
+    std::vector<std::uint16_t> tags;
+    const std::size_t count = tiff[at] | (tiff[at + 1] << 8);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t entry = at + 2 + 12 * i;
+        tags.push_back(static_cast<std::uint16_t>(tiff[entry] | (tiff[entry + 1] << 8)));
+    }
+    return tags;
+}
+
+struct FitCase {
+    std::string name;
+    std::size_t limit;
+    std::vector<std::uint16_t> removed;
+    std::vector<std::uint16_t> ifd0;
+    std::vector<std::uint16_t> exif;  // empty when the Exif directory is gone
+};
+
+void PrintTo(const FitCase& value, std::ostream* out) { *out << value.name; }
+
+class ExifFit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(ExifFit, KeepsEverythingBeforeTheCutInPlace) {
+    const std::vector<std::uint8_t> original = camera_exif();
+    std::vector<std::uint8_t> tiff = original;
+
+    EXPECT_EQ(fit_exif(tiff, GetParam().limit), GetParam().removed);
+
+    ASSERT_EQ(tiff.size(), std::min(original.size(), GetParam().limit));
+    EXPECT_EQ(tags_at(tiff, 8), GetParam().ifd0);
+    if (!GetParam().exif.empty()) EXPECT_EQ(tags_at(tiff, 60), GetParam().exif);
+    // What was kept still says what it said: the Make text and the date did not move.
+    if (GetParam().limit >= 60) EXPECT_EQ(std::string(&tiff[50], &tiff[59]), "TulvioCam");
+    if (GetParam().limit >= 110) {
+        EXPECT_EQ(std::string(&tiff[90], &tiff[109]), "2024:05:06 07:08:09");
+    }
+    EXPECT_TRUE(set_orientation_upright(tiff));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, ExifFit,
+    ::testing::Values(
+        FitCase{"FitsAlready", 290, {}, {0x0112, 0x010F, 0x8769}, {0x9003, 0x927C}},
+        FitCase{"PreviewCut", 260, {0x0201, 0x0202}, {0x0112, 0x010F, 0x8769}, {0x9003, 0x927C}},
+        FitCase{"MakerNoteAndPreviewCut",
+                200,
+                {0x927C, 0x0201, 0x0202},
+                {0x0112, 0x010F, 0x8769},
+                {0x9003}},
+        FitCase{
+            "DateCutWithTheDirectoryAfterIt", 100, {0x9003, 0x927C}, {0x0112, 0x010F, 0x8769}, {}},
+        FitCase{"ExifDirectoryCut", 70, {0x8769}, {0x0112, 0x010F}, {}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ExifFitLinks, DirectoryBeyondTheCutIsDroppedAndItsLinkCleared) {
+    std::vector<std::uint8_t> tiff = camera_exif();
+    fit_exif(tiff, 100);
+    EXPECT_EQ(tags_at(tiff, 60), std::vector<std::uint16_t>{});
+    // IFD0's link to the preview's directory (after its three entries) no longer leads out.
+    EXPECT_EQ(tiff[8 + 2 + 36], 0);
+}
+
 // --- JPEG metadata segments ---
 
 struct Segment {
@@ -273,7 +379,7 @@ TEST(MetadataSegments, LargeProfileIsSplitIntoNumberedChunksThatRejoin) {
     std::vector<std::uint8_t> profile(150'000);
     for (std::size_t i = 0; i < profile.size(); ++i) profile[i] = static_cast<std::uint8_t>(i * 31);
 
-    const auto segments = split_segments(metadata_segments({}, profile));
+    const auto segments = split_segments(metadata_segments({}, {}, profile));
 
     ASSERT_EQ(segments.size(), 3u);
     std::vector<std::uint8_t> joined;
@@ -291,23 +397,30 @@ TEST(MetadataSegments, LargeProfileIsSplitIntoNumberedChunksThatRejoin) {
     EXPECT_EQ(joined, profile);
 }
 
-TEST(MetadataSegments, ExifComesFirstAsOneApp1) {
+TEST(MetadataSegments, ExifThenXmpEachAsOneApp1ThenTheProfile) {
     const std::vector<std::uint8_t> tiff = tiff_with(true, 3, 1);
+    const std::string packet = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>";
+    const std::vector<std::uint8_t> xmp(packet.begin(), packet.end());
     const auto segments =
-        split_segments(metadata_segments(tiff, std::vector<std::uint8_t>(100, 7)));
-    ASSERT_EQ(segments.size(), 2u);
+        split_segments(metadata_segments(tiff, xmp, std::vector<std::uint8_t>(100, 7)));
+    ASSERT_EQ(segments.size(), 3u);
     EXPECT_EQ(segments[0].marker, 0xE1);
     EXPECT_EQ(std::vector<std::uint8_t>(segments[0].payload.begin() + 6, segments[0].payload.end()),
               tiff);
-    EXPECT_EQ(segments[1].marker, 0xE2);
+    EXPECT_EQ(segments[1].marker, 0xE1);
+    EXPECT_EQ(std::string(segments[1].payload.begin(), segments[1].payload.end()),
+              std::string("http://ns.adobe.com/xap/1.0/\0", 29) + packet);
+    EXPECT_EQ(segments[2].marker, 0xE2);
 }
 
 TEST(MetadataSegments, WhatCannotFitIsLeftOutRatherThanBroken) {
-    EXPECT_TRUE(metadata_segments({}, {}).empty());
+    EXPECT_TRUE(metadata_segments({}, {}, {}).empty());
     const std::vector<std::uint8_t> huge_exif(65530, 1);
-    EXPECT_TRUE(metadata_segments(huge_exif, {}).empty());
-    const std::vector<std::uint8_t> largest_exif(65527, 1);
-    EXPECT_EQ(split_segments(metadata_segments(largest_exif, {})).size(), 1u);
+    EXPECT_TRUE(metadata_segments(huge_exif, {}, {}).empty());
+    const std::vector<std::uint8_t> largest_exif(kMaxExifTiff, 1);
+    EXPECT_EQ(split_segments(metadata_segments(largest_exif, {}, {})).size(), 1u);
+    const std::vector<std::uint8_t> huge_xmp(65510, 'x');
+    EXPECT_TRUE(metadata_segments({}, huge_xmp, {}).empty());
 }
 
 TEST(MetadataSegments, GoAfterTheJfifHeader) {
@@ -363,8 +476,9 @@ TEST(HeifErrorText, OnlyAMissingDecoderMentionsACodec) {
     for (const heif_error& error : others) {
         const std::string text = heif_error_text(error);
         EXPECT_FALSE(text.empty());
-        EXPECT_EQ(text.find("codec"), std::string::npos) << text;
-        EXPECT_EQ(text.find("image format"), std::string::npos) << text;
+        for (std::string_view marker : kMissingCodecMarkers) {
+            EXPECT_EQ(text.find(marker), std::string::npos) << text;
+        }
     }
     for (auto subcode : {heif_suberror_Unsupported_codec, heif_suberror_Unsupported_image_type}) {
         EXPECT_NE(heif_error_text({heif_error_Unsupported_feature, subcode, ""}).find("codec"),

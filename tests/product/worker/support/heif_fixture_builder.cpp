@@ -27,10 +27,14 @@ void put_entry(std::string& out, std::uint16_t tag, std::uint16_t type, std::uin
 
 }  // namespace
 
-std::string exif_tiff(int orientation, const std::string& date_time_original) {
+std::string exif_tiff(int orientation, const std::string& date_time_original,
+                      std::size_t maker_note_bytes) {
+    const std::uint32_t exif_entries = maker_note_bytes > 0 ? 2 : 1;
     constexpr std::uint32_t kIfd0 = 8;
     constexpr std::uint32_t kExifIfd = kIfd0 + 2 + 2 * 12 + 4;
-    constexpr std::uint32_t kDate = kExifIfd + 2 + 12 + 4;
+    const std::uint32_t date = kExifIfd + 2 + exif_entries * 12 + 4;
+    const std::uint32_t maker_note =
+        date + static_cast<std::uint32_t>(date_time_original.size() + 1);
     std::string tiff = "II";
     put_le(tiff, 42, 2);
     put_le(tiff, kIfd0, 4);
@@ -38,11 +42,15 @@ std::string exif_tiff(int orientation, const std::string& date_time_original) {
     put_entry(tiff, 0x0112, 3, 1, static_cast<std::uint32_t>(orientation));
     put_entry(tiff, 0x8769, 4, 1, kExifIfd);
     put_le(tiff, 0, 4);
-    put_le(tiff, 1, 2);
-    put_entry(tiff, 0x9003, 2, static_cast<std::uint32_t>(date_time_original.size() + 1), kDate);
+    put_le(tiff, exif_entries, 2);
+    put_entry(tiff, 0x9003, 2, static_cast<std::uint32_t>(date_time_original.size() + 1), date);
+    if (maker_note_bytes > 0) {
+        put_entry(tiff, 0x927C, 7, static_cast<std::uint32_t>(maker_note_bytes), maker_note);
+    }
     put_le(tiff, 0, 4);
     tiff += date_time_original;
     tiff.push_back('\0');
+    for (std::size_t i = 0; i < maker_note_bytes; ++i) tiff.push_back(static_cast<char>(i * 13));
     return tiff;
 }
 

@@ -20,7 +20,9 @@ void write_phone_style_heif(const std::filesystem::path& file, const Picture& st
                             const PhoneStyleHeif& options);
 
 // A little-endian TIFF structure with Orientation and, in its Exif directory,
-// DateTimeOriginal ("YYYY:MM:DD HH:MM:SS").
-std::string exif_tiff(int orientation, const std::string& date_time_original);
+// DateTimeOriginal ("YYYY:MM:DD HH:MM:SS") and, when `maker_note_bytes` is not 0, a MakerNote
+// of that size after everything else, as cameras store their private data.
+std::string exif_tiff(int orientation, const std::string& date_time_original,
+                      std::size_t maker_note_bytes = 0);
 
 }  // namespace tulvio::worker::test

@@ -1,4 +1,4 @@
-#include "batch/result_line.h"
+#include "batch/result_line_format.h"
 
 namespace tulvio::worker {
 

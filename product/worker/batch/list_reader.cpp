@@ -1,4 +1,4 @@
-#include "batch/list_file.h"
+#include "batch/list_reader.h"
 
 #include "unique_fd.h"
 
