@@ -245,8 +245,11 @@ TEST_F(TulvioControllerTest, AJobPublishesBusyProgressEachBatchAndTheEnd) {
     controller().setOutDir(QString("/later"));
     ASSERT_EQ(converter->calls.size(), 1u);
 
-    converter->calls[0].onProgress(1, 2);
+    // A result line shows its outcome at once.
+    converter->calls[0].onProgress({"/A/2.heic", 10, 5, {}}, 1, 2);
     EXPECT_EQ(state().doneCount, 1);
+    ASSERT_NE(state().outcomes.find("/A/2.heic"), nullptr);
+    EXPECT_EQ(state().outcomes.find("/A/2.heic")->outputBytes, 5);
     converter->finish(0, {{"/A/2.heic", 10, 5, {}}});  // silent about /A/1.heic
     QCoreApplication::processEvents();
     EXPECT_EQ(state().doneCount, 2);  // the whole batch counts as done
@@ -256,7 +259,7 @@ TEST_F(TulvioControllerTest, AJobPublishesBusyProgressEachBatchAndTheEnd) {
     EXPECT_EQ(converter->calls[1].outDir, "/B");
     EXPECT_EQ(converter->calls[1].quality, 90);
 
-    converter->calls[1].onProgress(1, 1);
+    converter->calls[1].onProgress({"/B/1.heic", 100, 75, {}}, 1, 1);
     EXPECT_EQ(state().doneCount, 3);
     converter->succeed(1);
     waitFor(job);
@@ -266,6 +269,37 @@ TEST_F(TulvioControllerTest, AJobPublishesBusyProgressEachBatchAndTheEnd) {
     EXPECT_EQ(state().outDir, "/later");
     EXPECT_EQ(state().outcomes.size(), 2);
     for (const TulvioState& seen : published) EXPECT_LE(seen.doneCount, seen.totalCount);
+}
+
+TEST_F(TulvioControllerTest, StopKeepsTheReportedResultsAndRunsNoFurtherBatch) {
+    start();
+    converter->finishAtOnce = false;
+    controller().addFiles({"/A/1.heic", "/A/2.heic", "/B/1.heic"});
+    controller().stop();  // no job yet: nothing to stop, and the next job is not affected
+    auto job = controller().convertAll();
+    ASSERT_EQ(converter->calls.size(), 1u);
+    ASSERT_TRUE(converter->calls[0].stop);
+    EXPECT_FALSE(converter->calls[0].stop->requested());
+
+    converter->calls[0].onProgress({"/A/1.heic", 100, 75, {}}, 1, 2);
+    controller().stop();
+    EXPECT_TRUE(converter->calls[0].stop->requested());
+    EXPECT_TRUE(state().busy);  // until the worker has ended
+    // The converter ends its worker and hands back what was reported.
+    converter->finish(0, {{"/A/1.heic", 100, 75, {}}});
+    waitFor(job);
+
+    EXPECT_EQ(converter->calls.size(), 1u);
+    EXPECT_FALSE(state().busy);
+    EXPECT_EQ(state().doneCount, 1);
+    EXPECT_EQ(state().totalCount, 3);
+    ASSERT_EQ(state().outcomes.size(), 1);
+    EXPECT_TRUE(state().outcomes.contains("/A/1.heic"));
+
+    // The next job runs in full.
+    converter->finishAtOnce = true;
+    waitFor(controller().convertAll());
+    EXPECT_EQ(state().outcomes.size(), 3);
 }
 
 TEST_F(TulvioControllerTest, NothingToConvertPublishesNothing) {

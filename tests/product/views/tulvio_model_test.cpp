@@ -46,8 +46,8 @@ TEST_F(TulvioModelTest, TheFileListIsToldOnlyWhenTheListChanges) {
     // A running job reports progress and outcomes many times; the list stays as it is.
     model.convertAll();
     ASSERT_EQ(converter->calls.size(), 1u);
-    converter->calls[0].onProgress(1, 2);
-    converter->calls[0].onProgress(2, 2);
+    converter->calls[0].onProgress({"/photos/a.heic", 100, 75, {}}, 1, 2);
+    converter->calls[0].onProgress({"/photos/b.heic", 100, 75, {}}, 2, 2);
     converter->succeed(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model.busy(); }));
     EXPECT_GE(stateChanged.count(), 4);

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace tulvio {
@@ -18,18 +19,32 @@ namespace tulvio {
 using PrepareWorker =
     std::function<WorkerCommand(const QString& tempFolder, const QString& listFile)>;
 
+// How a worker is ended when the user stops the job.
+enum class WorkerStop {
+    // Asked to end (SIGTERM): the worker finishes its files' lines and removes its own scratch
+    // files, so no output without a result line is left.
+    ask,
+    // Ended at once: the worker may leave a JPEG it was writing, so every output of the batch
+    // that has no result line is removed afterwards. The names were free when the batch chose
+    // them, so such a file is the worker's and never one that was there before.
+    endAndRemoveUnreported,
+};
+
 struct BatchRequest {
     QStringList files;
     HeicConverter::Progress onProgress;
     QString outDir;
     // Decides which chosen output names count as the same file.
     FileNameCase fileNameCase = platformFileNameCase();
+    std::shared_ptr<BatchStop> stop;
+    WorkerStop workerStop = WorkerStop::ask;
 };
 
 // The conversion protocol both workers speak: a "tulvio_" temporary folder with list.txt, one
 // worker process per batch, "OK|"/"ERR|" result lines handled as they arrive, a completion pass
-// for the files the worker was silent about, and the folder removed before the result is
-// delivered, whatever happened.
+// for the files the worker was silent about (unless the user stopped the batch: then those files
+// stay without a result), and the folder removed before the result is delivered, whatever
+// happened.
 QFuture<std::vector<HeicOutcome>> runConversionBatch(BatchRequest request,
                                                      PrepareWorker prepareWorker);
 
