@@ -284,7 +284,7 @@ TEST(HomeScreen, DroppedFolderConvertsThroughTheRealWorker) {
     ASSERT_TRUE(views_testing::dropUrls(app.view(), {QUrl::fromLocalFile(photos.path())}));
     QObject* tulvio = app.singleton("Tulvio", "Tulvio");
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return tulvio->property("files").toStringList().size() == 3; }));
+        QTest::qWaitFor([&] { return tulvio->property("fileCount").toInt() == 3; }));
     EXPECT_EQ(app.text("convertButton"), "Convert 3 files");
     EXPECT_TRUE(isEnabled(app, "convertButton"));
     EXPECT_TRUE(isEnabled(app, "clearListButton"));
@@ -332,7 +332,7 @@ TEST(HomeScreen, DroppedFolderConvertsThroughTheRealWorker) {
     // Removing a row takes its result away; clearing brings back the empty screen.
     app.click(app.item("removeButton", app.item("sourceRow_0")));
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return tulvio->property("files").toStringList().size() == 2; }));
+        QTest::qWaitFor([&] { return tulvio->property("fileCount").toInt() == 2; }));
     app.click(app.item("clearListButton"));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return app.findItem("emptyState", nullptr, true) != nullptr; }));
@@ -479,8 +479,8 @@ TEST(HomeScreen, FileDialogAddsTheChosenPhoto) {
 
     QObject* tulvio = app.singleton("Tulvio", "Tulvio");
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return tulvio->property("files").toStringList().size() == 1; }));
-    EXPECT_EQ(tulvio->property("files").toStringList().value(0), photos.filePath("harbour.heic"));
+        QTest::qWaitFor([&] { return tulvio->property("fileCount").toInt() == 1; }));
+    EXPECT_EQ(app.item("sourceRow_0")->property("path"), photos.filePath("harbour.heic"));
     EXPECT_EQ(app.text("sourceName", app.item("sourceRow_0")), "harbour.heic");
     EXPECT_EQ(app.text("convertButton"), "Convert 1 file");
 }

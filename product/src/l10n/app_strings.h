@@ -31,6 +31,9 @@ struct AppTexts {
     QString noCodecHint;
     QString openStore;
     QString statusFailed;
+    // The convert button while a job runs, and the results header's way to the converted files.
+    QString stop;
+    QString showInFolder;
 };
 
 // Every text the converter screen shows, in one interface language: the fixed texts as data and
@@ -62,6 +65,8 @@ public:
     const QString& noCodecHint() const { return _texts.noCodecHint; }
     const QString& openStore() const { return _texts.openStore; }
     const QString& statusFailed() const { return _texts.statusFailed; }
+    const QString& stop() const { return _texts.stop; }
+    const QString& showInFolder() const { return _texts.showInFolder; }
 
     // The convert button for n listed files.
     virtual QString convertButton(int n) const = 0;

@@ -131,6 +131,7 @@ private:
             outcome.sourceBytes = _sizeOf(result->sourcePath);
             const auto output = _targets.outputFor(result->sourcePath);
             outcome.outputBytes = output ? _sizeOf(*output) : 0;
+            if (output) outcome.outputPath = *output;
         }
         _outcomes.push_back(std::move(outcome));
         ++_lineCount;
