@@ -13,7 +13,7 @@ packages=(
   libheif-dev libheif-examples libturbojpeg0-dev libjpeg-turbo-progs libpng-dev
   libimage-exiftool-perl
   fonts-material-design-icons-iconfont fonts-noto-core fonts-noto-cjk
-  xvfb xauth xdg-utils
+  xvfb xauth xdg-utils dbus
   g++-mingw-w64-x86-64-posix wine wine64 python3
 )
 # The colour reference check runs an npm package with node; a machine that already has node keeps its own.
