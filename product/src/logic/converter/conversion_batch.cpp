@@ -149,9 +149,7 @@ private:
         for (const HeicOutcome& outcome : _outcomes) reported.insert(outcome.sourcePath);
         if (_stopping) {
             // The files the worker did not reach keep no result; the user chose to leave them.
-            if (_request.workerStop == WorkerStop::endAndRemoveUnreported) {
-                removeUnreportedOutputs(reported);
-            }
+            removeUnreportedOutputs(reported);
             settle([this] { _promise.addResult(std::move(_outcomes)); });
             return;
         }

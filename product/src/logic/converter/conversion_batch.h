@@ -19,15 +19,15 @@ namespace tulvio {
 using PrepareWorker =
     std::function<WorkerCommand(const QString& tempFolder, const QString& listFile)>;
 
-// How a worker is ended when the user stops the job.
+// How a worker is ended when the user stops the job. Either way, every output of the batch that
+// has no result line is removed afterwards, so a file left without a result has no JPEG either:
+// one the worker was writing, or one it had finished but not yet reported. The names were free
+// when the batch chose them, so such a file is the worker's and never one that was there before.
 enum class WorkerStop {
-    // Asked to end (SIGTERM): the worker finishes its files' lines and removes its own scratch
-    // files, so no output without a result line is left.
+    // Asked to end (SIGTERM): the worker removes its own scratch files.
     ask,
-    // Ended at once: the worker may leave a JPEG it was writing, so every output of the batch
-    // that has no result line is removed afterwards. The names were free when the batch chose
-    // them, so such a file is the worker's and never one that was there before.
-    endAndRemoveUnreported,
+    // Ended at once: the worker has no gentle way to end.
+    end,
 };
 
 struct BatchRequest {

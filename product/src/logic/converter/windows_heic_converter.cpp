@@ -34,14 +34,13 @@ QFuture<std::vector<HeicOutcome>> WindowsHeicConverter::convertBatch(
                               QStringLiteral("Bypass"), QStringLiteral("-File"), script, listFile,
                               QString::number(quality)}};
     };
-    // PowerShell has no gentle way to end a running script; it is ended at once and the JPEG it
-    // may have been writing is removed.
+    // PowerShell has no gentle way to end a running script; it is ended at once.
     return runConversionBatch({.files = files,
                                .onProgress = std::move(onProgress),
                                .outDir = outDir,
                                .fileNameCase = _fileNameCase,
                                .stop = std::move(stop),
-                               .workerStop = WorkerStop::endAndRemoveUnreported},
+                               .workerStop = WorkerStop::end},
                               prepare);
 }
 
