@@ -15,8 +15,6 @@ int main(int argc, char** argv) {
         .dataFolder = dataFolder,
         .entrypointArguments = QCoreApplication::arguments().mid(1),
     });
-    engine.view().setTitle(QStringLiteral("tulvio"));
-    engine.view().setGeometry(10, 10, 1280, 720);
     if (const auto failure = engine.run()) {
         std::fprintf(stderr, "tulvio: %s\n", qUtf8Printable(*failure));
         return 1;

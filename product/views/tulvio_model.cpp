@@ -156,9 +156,12 @@ void TulvioModel::openResult(const QString& outputPath) {
 }
 
 void TulvioModel::showInFolder() {
-    for (const HeicOutcome& outcome : _scope.read(tulvioProvider).outcomes) {
-        if (outcome.succeeded() && !outcome.outputPath.isEmpty()) {
-            olvane::showInFolder(outcome.outputPath);
+    // The first converted file as the list shows them.
+    const TulvioState& state = _scope.read(tulvioProvider);
+    for (const QString& file : state.files) {
+        const HeicOutcome* outcome = state.outcomes.find(file);
+        if (outcome && outcome->succeeded() && !outcome->outputPath.isEmpty()) {
+            olvane::showInFolder(outcome->outputPath);
             return;
         }
     }

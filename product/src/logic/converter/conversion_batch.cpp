@@ -3,7 +3,7 @@
 #include "async/operation.h"
 #include "logic/converter/batch_targets.h"
 #include "logic/converter/output_lines.h"
-#include "logic/converter/result_line.h"
+#include "logic/converter/parse_result_line.h"
 #include "logic/models/path_names.h"
 
 #include <QDir>

@@ -3,7 +3,8 @@
 #include "app/app_providers.h"
 #include "async/operation.h"
 #include "di/heic_converter_provider.h"
-#include "logic/job/file_list.h"
+#include "logic/job/add_paths.h"
+#include "logic/job/output_folder_groups.h"
 #include "settings/quality_setting.h"
 
 #include <QPointer>
