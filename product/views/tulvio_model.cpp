@@ -99,9 +99,8 @@ void TulvioModel::refresh() {
     update(this, _shown.doneCount, done, &TulvioModel::doneCountChanged);
     update(this, _shown.totalCount, total, &TulvioModel::totalCountChanged);
     update(this, _shown.hasNoCodec, state.hasNoCodec(), &TulvioModel::hasNoCodecChanged);
-    const bool converted = std::any_of(state.outcomes.begin(), state.outcomes.end(),
-                                       [](const HeicOutcome& o) { return o.succeeded(); });
-    update(this, _shown.hasConverted, converted, &TulvioModel::hasConvertedChanged);
+    update(this, _shown.hasConverted, state.outcomes.totals().converted > 0,
+           &TulvioModel::hasConvertedChanged);
     update(this, _shown.convertText, texts->convertButton(fileCount),
            &TulvioModel::convertTextChanged);
     update(this, _shown.progressText, texts->progressLine(done, total),

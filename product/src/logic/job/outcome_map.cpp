@@ -6,7 +6,9 @@ void OutcomeMap::insert(const HeicOutcome& outcome) {
     const qsizetype at = indexOf(outcome.sourcePath);
     if (at >= 0) {
         makeOwn();
+        count(_storage->outcomes[static_cast<std::size_t>(at)], -1);
         _storage->outcomes[static_cast<std::size_t>(at)] = outcome;
+        count(outcome, +1);
         return;
     }
     // Appending in place is safe only at the end of the shared storage, and only for a path that
@@ -18,12 +20,14 @@ void OutcomeMap::insert(const HeicOutcome& outcome) {
     _storage->index.insert(outcome.sourcePath, _size);
     _storage->outcomes.push_back(outcome);
     ++_size;
+    count(outcome, +1);
 }
 
 void OutcomeMap::remove(const QString& path) {
     const qsizetype at = indexOf(path);
     if (at < 0) return;
     makeOwn();
+    count(_storage->outcomes[static_cast<std::size_t>(at)], -1);
     _storage->outcomes.erase(_storage->outcomes.begin() + at);
     _storage->index.remove(path);
     for (auto& position : _storage->index) {
@@ -50,6 +54,16 @@ OutcomeMap::addedSince(const OutcomeMap& earlier) const {
     if (earlier._size == 0) return std::pair(begin(), end());
     if (_storage != earlier._storage || earlier._size > _size) return std::nullopt;
     return std::pair(_storage->outcomes.cbegin() + earlier._size, end());
+}
+
+void OutcomeMap::count(const HeicOutcome& outcome, int sign) {
+    if (outcome.succeeded()) {
+        _totals.converted += sign;
+        _totals.convertedSourceBytes += sign * outcome.sourceBytes;
+        _totals.convertedOutputBytes += sign * outcome.outputBytes;
+    } else if (outcome.error == kErrorNoCodec) {
+        _totals.noCodec += sign;
+    }
 }
 
 void OutcomeMap::makeOwn() {

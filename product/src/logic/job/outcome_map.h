@@ -31,6 +31,16 @@ public:
     const HeicOutcome* find(const QString& path) const;
     bool contains(const QString& path) const { return find(path) != nullptr; }
 
+    // Sums over the outcomes, kept up to date by every change, so a state's derived values cost
+    // the same however many files the job has.
+    struct Totals {
+        qsizetype converted = 0;
+        qint64 convertedSourceBytes = 0;
+        qint64 convertedOutputBytes = 0;
+        qsizetype noCodec = 0;
+    };
+    const Totals& totals() const { return _totals; }
+
     qsizetype size() const { return _size; }
     bool isEmpty() const { return _size == 0; }
     const_iterator begin() const;
@@ -54,8 +64,11 @@ private:
     void makeOwn();
     qsizetype indexOf(const QString& path) const;
 
+    void count(const HeicOutcome& outcome, int sign);
+
     std::shared_ptr<Storage> _storage;
     qsizetype _size = 0;
+    Totals _totals;
 };
 
 }  // namespace tulvio
