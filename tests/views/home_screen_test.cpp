@@ -499,6 +499,8 @@ TEST(HomeScreen, FileDialogAddsTheChosenPhoto) {
 
     QObject* tulvio = app.singleton("Tulvio", "Tulvio");
     ASSERT_TRUE(QTest::qWaitFor([&] { return tulvio->property("fileCount").toInt() == 1; }));
+    // The list makes its row when it next lays itself out.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.findItem("sourceRow_0", nullptr, true); }));
     EXPECT_EQ(app.item("sourceRow_0")->property("path"), photos.filePath("harbour.heic"));
     EXPECT_EQ(app.text("sourceName", app.item("sourceRow_0")), "harbour.heic");
     EXPECT_EQ(app.text("convertButton"), "Convert 1 file");
