@@ -151,7 +151,8 @@ void TulvioModel::openResult(const QString& outputPath) {
         return o.succeeded() && !o.outputPath.isEmpty() && o.outputPath == outputPath;
     });
     if (!ours || !QFileInfo(outputPath).isAbsolute()) return;
-    olvane::openUrl(QUrl::fromLocalFile(outputPath).toString());
+    // The path itself rather than a file URL, in which "#" or "%" in a name could be misread.
+    olvane::openUrl(QDir::toNativeSeparators(outputPath));
 }
 
 void TulvioModel::showInFolder() {

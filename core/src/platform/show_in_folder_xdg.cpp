@@ -32,9 +32,11 @@ void settleWith(const std::shared_ptr<QPromise<void>>& promise, QFuture<void> op
 }  // namespace
 
 QFuture<void> showInFolder(const QString& file) {
+    // The folder goes to xdg-open as a path (always absolute here, so never read as an option)
+    // rather than a URL, in which "#" or "%" in a name could be misread.
     const QString folder = QFileInfo(file).absolutePath();
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return openUrl(QUrl::fromLocalFile(folder).toString());
+    if (!bus.isConnected()) return openUrl(folder);
 
     QDBusMessage call = QDBusMessage::createMethodCall(
         kFileManager, QStringLiteral("/org/freedesktop/FileManager1"), kFileManager,
@@ -51,7 +53,7 @@ QFuture<void> showInFolder(const QString& file) {
                              return;
                          }
                          // No file manager serves the interface: the folder alone.
-                         settleWith(promise, openUrl(QUrl::fromLocalFile(folder).toString()));
+                         settleWith(promise, openUrl(folder));
                      });
     return promise->future();
 }

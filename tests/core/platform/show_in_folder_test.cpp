@@ -71,7 +71,7 @@ TEST_F(ShowInFolderTest, AsksTheFileManagerOverDBusAndOpensTheFolderWhereNoneAns
 
     // Nothing on the bus serves the file manager interface: the folder opens instead.
     ASSERT_EQ(failureOf(olvane::showInFolder(photo)), "");
-    EXPECT_EQ(opened(), "file:///home/someone/Фото 2024\n");
+    EXPECT_EQ(opened(), "/home/someone/Фото 2024\n");
 
     RecordingFileManager fileManager;
     QDBusConnection own = QDBusConnection::connectToBus(address, "file-manager");
@@ -83,7 +83,7 @@ TEST_F(ShowInFolderTest, AsksTheFileManagerOverDBusAndOpensTheFolderWhereNoneAns
     // The file itself, as a URL whose blank, "#" and Cyrillic letters are escaped.
     EXPECT_EQ(fileManager.shown, QStringList{"file:///home/someone/%D0%A4%D0%BE%D1%82%D0%BE%202024/"
                                              "IMG_0001%20%231.jpg"});
-    EXPECT_EQ(opened(), "file:///home/someone/Фото 2024\n");  // not opened a second time
+    EXPECT_EQ(opened(), "/home/someone/Фото 2024\n");  // not opened a second time
     QDBusConnection::disconnectFromBus("file-manager");
 }
 

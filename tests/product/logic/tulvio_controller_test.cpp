@@ -340,3 +340,56 @@ TEST_F(TulvioControllerTest, OpenStoreGoesThroughTheConverter) {
     EXPECT_EQ(failureOf(controller().openStore()), "cannot start cmd");
     EXPECT_EQ(converter->storeOpened, 2);
 }
+
+TEST(OutcomeMapTest, CopiesShareStorageYetEachSeesOnlyItsOwnOutcomes) {
+    OutcomeMap first;
+    first.insert({"/a", 100, 50, {}, "/a.jpg"});
+    OutcomeMap second = first;
+    second.insert({"/b", 0, 0, kErrorNoCodec});
+    OutcomeMap third = second;
+    third.insert({"/c", 40, 10, {}, "/c.jpg"});
+    // An older copy that goes its own way does not disturb the newer ones.
+    first.insert({"/d", 0, 0, kErrorFailed});
+    second.insert({"/a", 100, 80, {}, "/a.jpg"});
+
+    const struct {
+        const char* label;
+        const OutcomeMap& map;
+        QStringList paths;
+        qint64 convertedSource, convertedOutput, noCodec;
+    } cases[] = {
+        {"first", first, {"/a", "/d"}, 100, 50, 0},
+        {"second", second, {"/a", "/b"}, 100, 80, 1},
+        {"third", third, {"/a", "/b", "/c"}, 140, 60, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QStringList paths;
+        for (const HeicOutcome& outcome : c.map) paths << outcome.sourcePath;
+        EXPECT_EQ(paths, c.paths);
+        EXPECT_EQ(c.map.size(), c.paths.size());
+        EXPECT_EQ(c.map.contains("/c"), c.paths.contains("/c"));
+        EXPECT_EQ(c.map.totals().convertedSourceBytes, c.convertedSource);
+        EXPECT_EQ(c.map.totals().convertedOutputBytes, c.convertedOutput);
+        EXPECT_EQ(c.map.totals().noCodec, c.noCodec);
+    }
+
+    // What a newer copy added to an older one, and nothing when more than adding happened.
+    OutcomeMap before;
+    before.insert({"/x", 1, 1, {}});
+    OutcomeMap after = before;
+    after.insert({"/y", 1, 1, {}});
+    after.insert({"/z", 1, 1, {}});
+    const auto added = after.addedSince(before);
+    ASSERT_TRUE(added);
+    QStringList addedPaths;
+    for (auto it = added->first; it != added->second; ++it) addedPaths << it->sourcePath;
+    EXPECT_EQ(addedPaths, (QStringList{"/y", "/z"}));
+    OutcomeMap replaced = after;
+    replaced.insert({"/x", 2, 1, {}});
+    EXPECT_FALSE(replaced.addedSince(after));
+    OutcomeMap removed = after;
+    removed.remove("/y");
+    EXPECT_FALSE(removed.addedSince(after));
+    EXPECT_EQ(removed.totals().converted, 2);
+}

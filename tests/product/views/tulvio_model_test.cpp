@@ -7,7 +7,9 @@
 #include "tulvio_app_spec.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -127,4 +129,32 @@ TEST_F(TulvioModelTest, ResultRowsReadTheOutcomeOfTheirPath) {
     }
     EXPECT_TRUE(model.hasConverted());
     EXPECT_EQ(model.totalText(), "Total saved: 25%");
+}
+
+TEST_F(TulvioModelTest, OnlyAConvertedFilesJpegOpens) {
+    // A recording xdg-open first on PATH.
+    QTemporaryDir tools;
+    QFile opener(tools.filePath("xdg-open"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.record\"\n");
+    opener.close();
+    opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", tools.path().toUtf8() + ":" + savedPath);
+
+    model.addFiles({"/photos/a.heic", "/photos/b.heic"});
+    model.convertAll();
+    converter->finish(0, {{"/photos/a.heic", 10, 5, {}, "/photos/a #1.jpg"},
+                          {"/photos/b.heic", 0, 0, kErrorFailed}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.busy(); }));
+
+    model.openResult("/etc/passwd");  // not a result of this job
+    model.openResult("");
+    model.openResult("/photos/a #1.jpg");
+    QFile record(tools.filePath("xdg-open.record"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return record.exists(); }));
+    QTest::qWait(200);
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    EXPECT_EQ(record.readAll(), "/photos/a #1.jpg\n");
+    qputenv("PATH", savedPath);
 }
