@@ -18,5 +18,6 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 echo "median of $runs runs:"
 echo "  add 10000 files: $(grep '^add' "$out" | awk '{ print $(NF-1) }' | median) ms"
 echo "  per result line: $(grep '^per result' "$out" | awk '{ print $7 }' | median) ms"
+echo "  per result line, UI thread processor time: $(grep '^per result' "$out" | awk '{ print $9 }' | median) ms"
 echo "  frames missed while scrolling: $(grep '^frames' "$out" | awk '{ print $8 }' | median)"
 echo "  peak memory: $(grep '^peak' "$out" | awk '{ print $3 }' | median) MB"

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <cmath>
 #include <cstdio>
@@ -54,12 +55,21 @@ public:
     explicit LineClock(const QElapsedTimer& clock) : _clock(clock) {}
     qint64 first = 0;
     qint64 last = 0;
+    // The UI thread's processor time, which a loaded machine does not stretch.
+    qint64 firstCpu = 0;
+    qint64 lastCpu = 0;
     int count = 0;
 
 public slots:
     void tick() {
         last = _clock.nsecsElapsed();
-        if (count++ == 0) first = last;
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        lastCpu = cpu.tv_sec * 1000000000LL + cpu.tv_nsec;
+        if (count++ == 0) {
+            first = last;
+            firstCpu = lastCpu;
+        }
     }
 
 private:
@@ -130,6 +140,7 @@ int main(int argc, char** argv) {
     }
     if (lines.count < 2) return fail("no result lines arrived");
     const double perLineMs = (lines.last - lines.first) / 1e6 / (lines.count - 1);
+    const double perLineCpuMs = (lines.lastCpu - lines.firstCpu) / 1e6 / (lines.count - 1);
     const int lineCount = lines.count;
     QObject::disconnect(tulvio, SIGNAL(doneCountChanged()), &lines, SLOT(tick()));
 
@@ -160,7 +171,10 @@ int main(int argc, char** argv) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("add %d files: %.1f ms\n", kFiles, addMs);
-    std::printf("per result line with %d rows: %.3f ms (%d lines)\n", kFiles, perLineMs, lineCount);
+    std::printf(
+        "per result line with %d rows: %.3f ms, %.3f ms of the UI thread's processor time "
+        "(%d lines)\n",
+        kFiles, perLineMs, perLineCpuMs, lineCount);
     std::printf("frames missed while scrolling during a job: %d of %zu shown\n", missed, shown);
     std::printf("peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
     return 0;

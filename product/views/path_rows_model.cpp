@@ -28,6 +28,8 @@ qsizetype removedRow(const QStringList& previous, const QStringList& next) {
 }  // namespace
 
 void PathRowsModel::setPaths(const QStringList& paths) {
+    // Most states leave the list as it was, shared with the last one: nothing to compare.
+    if (paths.constData() == _paths.constData() && paths.size() == _paths.size()) return;
     const auto oldCount = static_cast<int>(_paths.size());
     if (paths.size() > _paths.size() && startsWith(paths, _paths)) {
         beginInsertRows({}, oldCount, static_cast<int>(paths.size()) - 1);
