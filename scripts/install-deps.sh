@@ -13,7 +13,7 @@ packages=(
   libheif-dev libheif-examples libturbojpeg0-dev libjpeg-turbo-progs libpng-dev liblcms2-dev
   libimage-exiftool-perl
   fonts-material-design-icons-iconfont fonts-noto-core fonts-noto-cjk
-  xvfb xauth xdg-utils xdotool
+  xvfb xauth xdg-utils xdotool dbus
   qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme qt6-wayland libdbus-1-dev weston
   desktop-file-utils appstream lintian dpkg-dev dbus-daemon
   g++-mingw-w64-x86-64-posix wine wine64 python3

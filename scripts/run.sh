@@ -4,7 +4,7 @@ set -euo pipefail
 build_dir=${1:-build}
 program="$build_dir/bin/tulvio"
 if [[ ! -x "$program" ]]; then
-  echo "The build has no desktop window yet: the libraries and tests are built, the program comes next."
-  exit 0
+  echo "$program is missing; build it first with: make build" >&2
+  exit 1
 fi
 exec "$program"

@@ -27,6 +27,7 @@ QtObject {
     readonly property string errorCircle: "\ue001"
     readonly property string check: "\ue5ca"
     readonly property string folderOpen: "\ue2c8"
+    readonly property string stop: "\ue047"
     readonly property string restart: "\uf053"
     readonly property string arrowBack: "\ue5c4"
 }

@@ -16,9 +16,7 @@ OlvaneDialog {
         clip: true
         spacing: 12
         boundsBehavior: Flickable.StopAtBounds
-        // Shown only when there is something to scroll: a bar that is not needed would still catch
-            // the clicks meant for the controls along the right edge.
-            ScrollBar.vertical: ScrollBar { visible: size < 1 }
+        ScrollBar.vertical: OlvaneScrollBar {}
         model: ListModel {
             ListElement { component: "Qt 6 (Qt Core, Qt GUI, Qt Quick, Qt Quick Controls)"; licence: "GNU Lesser General Public License v3.0" }
             ListElement { component: "libheif"; licence: "GNU Lesser General Public License v3.0" }

@@ -63,8 +63,6 @@ int main(int argc, char** argv) {
         .dataFolder = dataFolder,
         .entrypointArguments = QCoreApplication::arguments().mid(1),
     });
-    engine.view().setTitle(QStringLiteral("tulvio"));
-    engine.view().setGeometry(10, 10, 1280, 720);
     if (const auto failure = engine.run()) {
         failStartup(*failure);
         return 1;

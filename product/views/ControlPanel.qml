@@ -14,7 +14,7 @@ Item {
     implicitWidth: 380
 
     readonly property var texts: Tulvio.strings
-    readonly property bool hasFiles: Tulvio.files.length > 0
+    readonly property bool hasFiles: Tulvio.fileCount > 0
     // What the top block leaves is shared in halves between the file list and the foot.
     readonly property real freeHeight: Math.max(0, column.height - top.implicitHeight - 2 * column.spacing)
 
@@ -135,10 +135,8 @@ Item {
             Layout.preferredHeight: panel.freeHeight / 2
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: Tulvio.files
-            // Shown only when there is something to scroll: a bar that is not needed would still catch
-            // the clicks meant for the controls along the right edge.
-            ScrollBar.vertical: ScrollBar { visible: size < 1 }
+            model: Tulvio.sourceFiles
+            ScrollBar.vertical: OlvaneScrollBar {}
             delegate: SourceFileRow {
                 width: ListView.view.width
             }
@@ -155,12 +153,7 @@ Item {
             contentWidth: width
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            // Shown only when there is something to scroll: a bar that is not needed would still catch
-            // the clicks meant for the controls along the right edge.
-            ScrollBar.vertical: ScrollBar {
-                id: footBar
-                visible: size < 1
-            }
+            ScrollBar.vertical: OlvaneScrollBar { id: footBar }
             function toEnd() { contentY = Math.max(0, contentHeight - height) }
             onHeightChanged: toEnd()
             onContentHeightChanged: toEnd()
@@ -191,14 +184,15 @@ Item {
                     }
                 }
 
+                // While a job runs the same place stops it.
                 OlvaneButton {
                     objectName: "convertButton"
                     Layout.fillWidth: true
                     variant: "filled"
-                    glyph: OlvaneGlyphs.twoWayArrows
-                    text: Tulvio.convertText
-                    enabled: panel.hasFiles && !Tulvio.busy
-                    onClicked: Tulvio.convertAll()
+                    glyph: Tulvio.busy ? OlvaneGlyphs.stop : OlvaneGlyphs.twoWayArrows
+                    text: Tulvio.busy ? panel.texts.stop : Tulvio.convertText
+                    enabled: panel.hasFiles
+                    onClicked: Tulvio.busy ? Tulvio.stop() : Tulvio.convertAll()
                 }
             }
         }

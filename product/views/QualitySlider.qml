@@ -10,8 +10,8 @@ T.Slider {
     id: control
     property string accessibleName
 
-    from: 10
-    to: 100
+    from: Tulvio.qualityMin
+    to: Tulvio.qualityMax
     stepSize: 1
     snapMode: T.Slider.SnapAlways
     value: Tulvio.quality

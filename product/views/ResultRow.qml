@@ -4,18 +4,26 @@ import Olvane
 import Tulvio
 
 // One file in the results list: pending, converted with its sizes and saving, or failed with
-// the reason.
+// the reason. A converted row opens its JPEG in the desktop's viewer.
 Item {
     id: row
-    required property string modelData
+    required property string path
+    required property string name
+    required property string status
+    required property string subtitle
+    required property string outputPath
     required property int index
 
-    // Worked out again whenever the job state or the language changes.
-    readonly property var result: (Tulvio.strings, Tulvio.resultRow(modelData))
-    readonly property string status: result.status
-
     objectName: "resultRow_" + index
-    implicitHeight: result.subtitle !== "" ? 56 : 44
+    implicitHeight: subtitle !== "" ? 56 : 44
+
+    MouseArea {
+        objectName: "openResult"
+        anchors.fill: parent
+        enabled: row.status === "converted"
+        cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: Tulvio.openResult(row.outputPath)
+    }
 
     RowLayout {
         anchors.fill: parent
@@ -39,14 +47,14 @@ Item {
                 id: title
                 objectName: "resultTitle"
                 Layout.fillWidth: true
-                text: Tulvio.baseName(row.modelData)
+                text: row.name
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.pixelSize: 14
                 color: Frame.palette.onSurface
                 HoverHandler { id: titleHover }
                 OlvaneToolTip {
-                    text: row.modelData
+                    text: row.path
                     visible: titleHover.hovered
                 }
             }
@@ -54,7 +62,7 @@ Item {
                 objectName: "resultSubtitle"
                 visible: text !== ""
                 Layout.fillWidth: true
-                text: row.result.subtitle
+                text: row.subtitle
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.pixelSize: 12

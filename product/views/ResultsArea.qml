@@ -11,7 +11,7 @@ Item {
     id: area
     readonly property var texts: Tulvio.strings
     // Tested in this order: an empty list wins over everything else.
-    readonly property string mode: Tulvio.files.length === 0 ? "empty" : Tulvio.busy ? "converting" : "results"
+    readonly property string mode: Tulvio.fileCount === 0 ? "empty" : Tulvio.busy ? "converting" : "results"
 
     OlvaneEmptyState {
         objectName: "emptyState"
@@ -116,17 +116,29 @@ Item {
             }
         }
 
-        Text {
-            objectName: "totalLine"
+        RowLayout {
             visible: Tulvio.hasConverted
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
-            text: Tulvio.totalText
-            elide: Text.ElideRight
-            font.pixelSize: 20
-            font.weight: Font.Bold
-            color: Frame.palette.onSurface
+            spacing: 8
+
+            Text {
+                objectName: "totalLine"
+                Layout.fillWidth: true
+                text: Tulvio.totalText
+                elide: Text.ElideRight
+                font.pixelSize: 20
+                font.weight: Font.Bold
+                color: Frame.palette.onSurface
+            }
+            OlvaneButton {
+                objectName: "showInFolderButton"
+                variant: "text"
+                glyph: OlvaneGlyphs.folderOpen
+                text: area.texts.showInFolder
+                onClicked: Tulvio.showInFolder()
+            }
         }
 
         Rectangle {
@@ -144,10 +156,8 @@ Item {
             Layout.fillHeight: true
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: area.mode === "results" ? Tulvio.files : []
-            // Shown only when there is something to scroll: a bar that is not needed would still catch
-            // the clicks meant for the controls along the right edge.
-            ScrollBar.vertical: ScrollBar { visible: size < 1 }
+            model: Tulvio.results
+            ScrollBar.vertical: OlvaneScrollBar {}
             delegate: ResultRow {
                 width: ListView.view.width
             }

@@ -7,7 +7,8 @@ import Tulvio
 // takes it off the list.
 Item {
     id: row
-    required property string modelData
+    required property string path
+    required property string name
     required property int index
 
     objectName: "sourceRow_" + index
@@ -29,14 +30,14 @@ Item {
             id: name
             objectName: "sourceName"
             Layout.fillWidth: true
-            text: Tulvio.baseName(row.modelData)
+            text: row.name
             elide: Text.ElideRight
             maximumLineCount: 1
             font.pixelSize: 14
             color: Frame.palette.onSurface
             HoverHandler { id: nameHover }
             OlvaneToolTip {
-                text: row.modelData
+                text: row.path
                 visible: nameHover.hovered
             }
         }
@@ -48,7 +49,7 @@ Item {
             glyphSize: 18
             toolTipText: Tulvio.strings.remove
             enabled: !Tulvio.busy
-            onClicked: Tulvio.removeFile(row.modelData)
+            onClicked: Tulvio.removeFile(row.path)
         }
     }
 }

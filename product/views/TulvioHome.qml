@@ -9,6 +9,25 @@ Item {
     id: home
     objectName: "screenshot-root"
 
+    // Closing the window during a job stops the job first, so the worker ends and the temporary
+    // folder goes before the program does; the window then closes.
+    property bool closeWhenIdle: false
+    Connections {
+        target: home.Window.window
+        function onClosing(close) {
+            if (!Tulvio.busy) return;
+            close.accepted = false;
+            home.closeWhenIdle = true;
+            Tulvio.stop();
+        }
+    }
+    Connections {
+        target: Tulvio
+        function onBusyChanged() {
+            if (!Tulvio.busy && home.closeWhenIdle) home.Window.window.close();
+        }
+    }
+
     OlvaneShell {
         anchors.fill: parent
 

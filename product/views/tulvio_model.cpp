@@ -3,24 +3,24 @@
 #include "di/heic_converter_provider.h"
 #include "di/tulvio_provider.h"
 #include "l10n/app_strings.h"
+#include "platform/open_url.h"
+#include "platform/show_in_folder.h"
 #include "scope_registry.h"
+#include "settings/quality_setting.h"
 #include "ui/home_view/dropped_files.h"
 #include "ui/home_view/result_formatting.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tulvio {
 
 namespace {
-
-// The listed files alone: unchanged by progress steps and outcomes, so observers of it hear only
-// of real changes of the list.
-const olvane::state::Provider<QStringList> listedFilesProvider(
-    "listedFilesProvider", [](olvane::state::Ref& ref) { return ref.watch(tulvioProvider).files; });
 
 QString localPath(const QVariant& pathOrUrl) {
     const QUrl url = pathOrUrl.toUrl();
@@ -28,61 +28,7 @@ QString localPath(const QVariant& pathOrUrl) {
     return pathOrUrl.toString();
 }
 
-}  // namespace
-
-TulvioModel::TulvioModel(olvane::state::Scope& scope, QObject* parent)
-    : QObject(parent), _scope(scope) {
-    _subscriptions.push_back(
-        _scope.listen(tulvioProvider, [this](const TulvioState&) { emit stateChanged(); }));
-    _subscriptions.push_back(
-        _scope.listen(listedFilesProvider, [this](const QStringList&) { emit filesChanged(); }));
-    _subscriptions.push_back(_scope.listen(
-        appStringsProvider, [this](const AppStrings* const&) { emit stateChanged(); }));
-}
-
-TulvioModel* TulvioModel::create(QQmlEngine* qmlEngine, QJSEngine*) {
-    return new TulvioModel(olvane::rootScopeOf(*qmlEngine));
-}
-
-QStringList TulvioModel::files() const { return _scope.read(listedFilesProvider); }
-int TulvioModel::quality() const { return static_cast<int>(_scope.read(tulvioProvider).quality); }
-QString TulvioModel::outDir() const {
-    return _scope.read(tulvioProvider).outDir.value_or(QString());
-}
-bool TulvioModel::hasOutDir() const { return _scope.read(tulvioProvider).outDir.has_value(); }
-bool TulvioModel::busy() const { return _scope.read(tulvioProvider).busy; }
-int TulvioModel::doneCount() const {
-    return static_cast<int>(_scope.read(tulvioProvider).doneCount);
-}
-int TulvioModel::totalCount() const {
-    return static_cast<int>(_scope.read(tulvioProvider).totalCount);
-}
-bool TulvioModel::hasNoCodec() const { return _scope.read(tulvioProvider).hasNoCodec(); }
-bool TulvioModel::canOpenStore() const {
-    return _scope.read(heicConverterProvider)->canOpenHeifExtensionStore();
-}
-
-bool TulvioModel::hasConverted() const {
-    const auto& outcomes = _scope.read(tulvioProvider).outcomes;
-    return std::any_of(outcomes.begin(), outcomes.end(),
-                       [](const HeicOutcome& o) { return o.succeeded(); });
-}
-
-QString TulvioModel::convertText() const {
-    return _scope.read(appStringsProvider)->convertButton(static_cast<int>(files().size()));
-}
-
-QString TulvioModel::progressText() const {
-    return _scope.read(appStringsProvider)->progressLine(doneCount(), totalCount());
-}
-
-QString TulvioModel::totalText() const {
-    return _scope.read(appStringsProvider)
-        ->headerSaved(wholePercent(_scope.read(tulvioProvider).savedFraction()));
-}
-
-QVariantMap TulvioModel::strings() const {
-    const AppStrings& texts = *_scope.read(appStringsProvider);
+QVariantMap fixedTexts(const AppStrings& texts) {
     return {
         {QStringLiteral("qualityLabel"), texts.qualityLabel()},
         {QStringLiteral("outDirHeader"), texts.outDirHeader()},
@@ -102,28 +48,69 @@ QVariantMap TulvioModel::strings() const {
         {QStringLiteral("noCodecHint"), texts.noCodecHint()},
         {QStringLiteral("openStore"), texts.openStore()},
         {QStringLiteral("statusFailed"), texts.statusFailed()},
+        {QStringLiteral("stop"), texts.stop()},
+        {QStringLiteral("showInFolder"), texts.showInFolder()},
     };
 }
 
-QString TulvioModel::baseName(const QString& path) const { return QFileInfo(path).fileName(); }
+// Emits `changed` when the value differs from the one shown.
+template <typename T, typename Signal>
+void update(TulvioModel* model, T& shown, const T& next, Signal changed) {
+    if (shown == next) return;
+    shown = next;
+    emit(model->*changed)();
+}
 
-QVariantMap TulvioModel::resultRow(const QString& path) const {
-    const HeicOutcome* outcome = _scope.read(tulvioProvider).outcomes.find(path);
-    if (!outcome)
-        return {{QStringLiteral("status"), QStringLiteral("pending")},
-                {QStringLiteral("subtitle"), QString()}};
-    const AppStrings& texts = *_scope.read(appStringsProvider);
-    if (outcome->error) {
-        const QString subtitle =
-            *outcome->error == kErrorNoCodec ? texts.statusNoCodec() : texts.statusFailed();
-        return {{QStringLiteral("status"), QStringLiteral("failed")},
-                {QStringLiteral("subtitle"), subtitle}};
+}  // namespace
+
+TulvioModel::TulvioModel(olvane::state::Scope& scope, QObject* parent)
+    : QObject(parent), _scope(scope) {
+    _subscriptions.push_back(
+        _scope.listen(tulvioProvider, [this](const TulvioState&) { refresh(); }));
+    _subscriptions.push_back(
+        _scope.listen(appStringsProvider, [this](const AppStrings* const&) { refresh(); }));
+    refresh();
+}
+
+TulvioModel* TulvioModel::create(QQmlEngine* qmlEngine, QJSEngine*) {
+    return new TulvioModel(olvane::rootScopeOf(*qmlEngine));
+}
+
+int TulvioModel::qualityMin() const { return quality_setting::kMin; }
+int TulvioModel::qualityMax() const { return quality_setting::kMax; }
+bool TulvioModel::canOpenStore() const {
+    return _scope.read(heicConverterProvider)->canOpenHeifExtensionStore();
+}
+
+void TulvioModel::refresh() {
+    const TulvioState& state = _scope.read(tulvioProvider);
+    const AppStrings* texts = _scope.read(appStringsProvider);
+    _sourceFiles.setPaths(state.files);
+    _results.show(state.files, state.outcomes, texts);
+    if (texts != _texts) {
+        _texts = texts;
+        _strings = fixedTexts(*texts);
+        emit stringsChanged();
     }
-    const QString subtitle = formatBytesLocal(outcome->sourceBytes) + QStringLiteral(" → ") +
-                             formatBytesLocal(outcome->outputBytes) + QStringLiteral(" · ") +
-                             texts.savedLine(wholePercent(savedFractionOf(*outcome)));
-    return {{QStringLiteral("status"), QStringLiteral("converted")},
-            {QStringLiteral("subtitle"), subtitle}};
+    const auto fileCount = static_cast<int>(state.files.size());
+    const auto done = static_cast<int>(state.doneCount);
+    const auto total = static_cast<int>(state.totalCount);
+    update(this, _shown.fileCount, fileCount, &TulvioModel::fileCountChanged);
+    update(this, _shown.quality, static_cast<int>(state.quality), &TulvioModel::qualityChanged);
+    update(this, _shown.outDir, state.outDir.value_or(QString()), &TulvioModel::outDirChanged);
+    update(this, _shown.hasOutDir, state.outDir.has_value(), &TulvioModel::hasOutDirChanged);
+    update(this, _shown.busy, state.busy, &TulvioModel::busyChanged);
+    update(this, _shown.doneCount, done, &TulvioModel::doneCountChanged);
+    update(this, _shown.totalCount, total, &TulvioModel::totalCountChanged);
+    update(this, _shown.hasNoCodec, state.hasNoCodec(), &TulvioModel::hasNoCodecChanged);
+    update(this, _shown.hasConverted, state.outcomes.totals().converted > 0,
+           &TulvioModel::hasConvertedChanged);
+    update(this, _shown.convertText, texts->convertButton(fileCount),
+           &TulvioModel::convertTextChanged);
+    update(this, _shown.progressText, texts->progressLine(done, total),
+           &TulvioModel::progressTextChanged);
+    update(this, _shown.totalText, texts->headerSaved(wholePercent(state.savedFraction())),
+           &TulvioModel::totalTextChanged);
 }
 
 void TulvioModel::addFiles(const QVariantList& pathsOrUrls) {
@@ -158,6 +145,30 @@ void TulvioModel::setQuality(double value) {
 }
 
 void TulvioModel::convertAll() { _scope.controller(tulvioProvider).convertAll(); }
+void TulvioModel::stop() { _scope.controller(tulvioProvider).stop(); }
 void TulvioModel::openStore() { _scope.controller(tulvioProvider).openStore(); }
+
+void TulvioModel::openResult(const QString& outputPath) {
+    // Only a JPEG this job wrote: the path comes from the results, never from elsewhere.
+    const OutcomeMap& outcomes = _scope.read(tulvioProvider).outcomes;
+    const bool ours = std::any_of(outcomes.begin(), outcomes.end(), [&](const HeicOutcome& o) {
+        return o.succeeded() && !o.outputPath.isEmpty() && o.outputPath == outputPath;
+    });
+    if (!ours || !QFileInfo(outputPath).isAbsolute()) return;
+    // The path itself rather than a file URL, in which "#" or "%" in a name could be misread.
+    olvane::openUrl(QDir::toNativeSeparators(outputPath));
+}
+
+void TulvioModel::showInFolder() {
+    // The first converted file as the list shows them.
+    const TulvioState& state = _scope.read(tulvioProvider);
+    for (const QString& file : state.files) {
+        const HeicOutcome* outcome = state.outcomes.find(file);
+        if (outcome && outcome->succeeded() && !outcome->outputPath.isEmpty()) {
+            olvane::showInFolder(outcome->outputPath);
+            return;
+        }
+    }
+}
 
 }  // namespace tulvio

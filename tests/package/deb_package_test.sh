@@ -62,7 +62,14 @@ PY
 (cd "$work/photos" && OLVANE_DATA_DIR="$work/data" OLVANE_LOCALE=en exec /usr/bin/tulvio harbour.heic) \
   > "$work/program.log" 2>&1 &
 program_pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tulvio$' | head -n 1)
+# xdotool gives up with BadWindow when a window it is looking at vanishes mid-search, as Qt's
+# short-lived start-up windows do, so the search is simply asked again.
+window=
+for _ in $(seq 1 120); do
+  window=$(xdotool search --onlyvisible --name '^Tulvio$' 2>/dev/null | head -n 1) || true
+  [[ -n "$window" ]] && break
+  sleep 0.5
+done
 [[ -n "$window" ]] || { echo "no Tulvio window appeared"; cat "$work/program.log"; exit 1; }
 xdotool windowfocus --sync "$window"
 sleep 2

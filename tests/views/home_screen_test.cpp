@@ -270,6 +270,28 @@ TEST(HomeScreen, QualitySliderSavesEveryStep) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return app.savedSettings().value("tulvio.quality") == 10; }));
 }
 
+// Photos as a phone takes them convert to smaller JPEG files: the README's picture.
+TEST(HomeScreen, PhonePhotosSaveBytes) {
+    QTemporaryDir photos;
+    ASSERT_TRUE(photos.isValid());
+    const QStringList names{"IMG_0412.HEIC", "IMG_0413.HEIC", "IMG_0415.HEIC"};
+    for (int i = 0; i < names.size(); ++i) {
+        ASSERT_TRUE(views_testing::writePhoto(photos.filePath(names[i]), i));
+    }
+    AppUnderTest app;
+    ASSERT_TRUE(views_testing::dropUrls(app.view(), {QUrl::fromLocalFile(photos.path())}));
+    QObject* tulvio = app.singleton("Tulvio", "Tulvio");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tulvio->property("fileCount").toInt() == 3; }));
+    app.click(app.item("convertButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.findItem("totalLine", nullptr, true) != nullptr; },
+                                120000));
+    EXPECT_TRUE(
+        QRegularExpression("^Total saved: [1-9]\\d*%$").match(app.text("totalLine")).hasMatch())
+        << qPrintable(app.text("totalLine"));
+    EXPECT_EQ(app.text("showInFolderButton"), "Show in folder");
+    app.saveScreenshot("en-light-phone-photos");
+}
+
 TEST(HomeScreen, DroppedFolderConvertsThroughTheRealWorker) {
     QTemporaryDir photos;
     ASSERT_TRUE(photos.isValid());
@@ -283,8 +305,7 @@ TEST(HomeScreen, DroppedFolderConvertsThroughTheRealWorker) {
     AppUnderTest app;
     ASSERT_TRUE(views_testing::dropUrls(app.view(), {QUrl::fromLocalFile(photos.path())}));
     QObject* tulvio = app.singleton("Tulvio", "Tulvio");
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return tulvio->property("files").toStringList().size() == 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tulvio->property("fileCount").toInt() == 3; }));
     EXPECT_EQ(app.text("convertButton"), "Convert 3 files");
     EXPECT_TRUE(isEnabled(app, "convertButton"));
     EXPECT_TRUE(isEnabled(app, "clearListButton"));
@@ -331,8 +352,7 @@ TEST(HomeScreen, DroppedFolderConvertsThroughTheRealWorker) {
 
     // Removing a row takes its result away; clearing brings back the empty screen.
     app.click(app.item("removeButton", app.item("sourceRow_0")));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return tulvio->property("files").toStringList().size() == 2; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tulvio->property("fileCount").toInt() == 2; }));
     app.click(app.item("clearListButton"));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return app.findItem("emptyState", nullptr, true) != nullptr; }));
@@ -489,9 +509,10 @@ TEST(HomeScreen, FileDialogAddsTheChosenPhoto) {
     app.click(open);
 
     QObject* tulvio = app.singleton("Tulvio", "Tulvio");
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return tulvio->property("files").toStringList().size() == 1; }));
-    EXPECT_EQ(tulvio->property("files").toStringList().value(0), photos.filePath("harbour.heic"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tulvio->property("fileCount").toInt() == 1; }));
+    // The list makes its row when it next lays itself out.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.findItem("sourceRow_0", nullptr, true); }));
+    EXPECT_EQ(app.item("sourceRow_0")->property("path"), photos.filePath("harbour.heic"));
     EXPECT_EQ(app.text("sourceName", app.item("sourceRow_0")), "harbour.heic");
     EXPECT_EQ(app.text("convertButton"), "Convert 1 file");
 }

@@ -46,8 +46,7 @@ TEST(NativeFileDialog, TypedPathInGtkChooserAddsThePhoto) {
 
     // Keys that reach the chooser before GTK has finished setting it up are lost, so a user's
     // typing is repeated until the chooser takes it (the field is selected and typed over).
-    QObject* tulvio = app.singleton("Tulvio", "Tulvio");
-    const auto listed = [&] { return !tulvio->property("files").toStringList().isEmpty(); };
+    const auto listed = [&] { return !app.listedFiles().isEmpty(); };
     for (int attempt = 0; attempt < 3 && !listed(); ++attempt) {
         QTest::qWait(1500);
         xdotool({"windowfocus", "--sync", chooser});
@@ -61,7 +60,7 @@ TEST(NativeFileDialog, TypedPathInGtkChooserAddsThePhoto) {
         if (QTest::qWaitFor(listed, 8000)) break;
     }
     ASSERT_TRUE(listed());
-    EXPECT_EQ(tulvio->property("files").toStringList(), QStringList{photo});
+    EXPECT_EQ(app.listedFiles(), QStringList{photo});
     EXPECT_EQ(app.text("convertButton"), "Convert 1 file");
     // And the chooser is gone.
     EXPECT_TRUE(QTest::qWaitFor(

@@ -104,7 +104,7 @@ TEST(NoCodec, BusyStateDisablesWhatWouldChangeTheJob) {
         bool enabledWhileBusy;
     };
     const std::vector<Control> controls{
-        {"addFilesButton", false}, {"clearListButton", false},   {"convertButton", false},
+        {"addFilesButton", false}, {"clearListButton", false},   {"convertButton", true},
         {"qualitySlider", true},   {"chooseFolderButton", true}, {"resetFolderButton", true},
         {"schemeButton", true},    {"languageButton", true},     {"moreButton", true},
     };
@@ -125,6 +125,60 @@ TEST(NoCodec, BusyStateDisablesWhatWouldChangeTheJob) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !isBusy(app); }, 30000));
     EXPECT_TRUE(app.item("addFilesButton")->isEnabled());
     EXPECT_TRUE(app.item("convertButton")->isEnabled());
+}
+
+// The temporary folder of the program while a test runs, to see what the job leaves there.
+class OwnTemporaryFolder {
+public:
+    OwnTemporaryFolder() : _saved(qgetenv("TMPDIR")) {
+        qputenv("TMPDIR", QFile::encodeName(_folder.path()));
+    }
+    ~OwnTemporaryFolder() { qputenv("TMPDIR", _saved); }
+    // The program's batch folders there.
+    QStringList leftovers() const {
+        return QDir(_folder.path()).entryList({"tulvio_*"}, QDir::AllEntries | QDir::Hidden);
+    }
+
+private:
+    QTemporaryDir _folder;
+    QByteArray _saved;
+};
+
+TEST(NoCodec, StopEndsTheJobAndLeavesTheFilesWithoutAResult) {
+    QTemporaryDir sources;
+    OwnTemporaryFolder temporary;
+    AppUnderTest app;
+    addFiles(app, someSources(sources, {"a.heic", "b.heic"}));
+    Gate gate;
+    app.click(app.item("convertButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isBusy(app); }));
+    EXPECT_EQ(app.text("convertButton"), "Stop");
+    EXPECT_EQ(temporary.leftovers().size(), 1);  // the batch's folder
+
+    app.click(app.item("convertButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !isBusy(app); }, 30000));
+    EXPECT_EQ(app.text("convertButton"), "Convert 2 files");
+    for (int i = 0; i < 2; ++i) {
+        QQuickItem* row = app.item(QString("resultRow_%1").arg(i));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->property("status").toString(), "pending");
+    }
+    EXPECT_EQ(temporary.leftovers(), QStringList());
+}
+
+TEST(NoCodec, ClosingTheWindowDuringAJobStopsItBeforeTheWindowGoes) {
+    QTemporaryDir sources;
+    OwnTemporaryFolder temporary;
+    AppUnderTest app;
+    addFiles(app, someSources(sources, {"a.heic"}));
+    Gate gate;
+    app.click(app.item("convertButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isBusy(app); }));
+
+    app.view().close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app.view().isVisible(); }, 30000));
+    EXPECT_FALSE(isBusy(app));
+    EXPECT_EQ(temporary.leftovers(), QStringList());
 }
 
 TEST(NoCodec, MissingDecoderShowsTheCardAndFailedRows) {

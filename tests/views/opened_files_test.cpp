@@ -38,8 +38,7 @@ TEST(OpenedFiles, PhotosAndFoldersJoinTheListAndEverythingElseIsPassedOver) {
                       root.filePath("harbour.heic")});
     QDir::setCurrent(previous);
 
-    QObject* tulvio = app.singleton("Tulvio", "Tulvio");
-    EXPECT_EQ(tulvio->property("files").toStringList(),
+    EXPECT_EQ(app.listedFiles(),
               (QStringList{root.filePath("harbour.heic"), root.filePath("trip/b.HEIF"),
                            root.filePath("trip/day 2/a.heic"), root.filePath("relative.heic")}));
     EXPECT_EQ(app.text("sourceName", app.item("sourceRow_0")), "harbour.heic");
@@ -50,7 +49,7 @@ TEST(OpenedFiles, NothingToOpenLeavesTheListEmpty) {
     QTemporaryDir folder;
     touch(QDir(folder.path()).filePath("notes.txt"));
     AppUnderTest app({}, {}, {QDir(folder.path()).filePath("notes.txt"), "-style", "Fusion"});
-    EXPECT_TRUE(app.singleton("Tulvio", "Tulvio")->property("files").toStringList().isEmpty());
+    EXPECT_TRUE(app.listedFiles().isEmpty());
     EXPECT_TRUE(app.item("emptyFilesHint")->isVisible());
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFuture>
-#include <QPromise>
 #include <QString>
 
 #include <exception>
@@ -18,11 +17,7 @@ public:
 inline QFuture<void> completedOperation() { return QtFuture::makeReadyFuture(); }
 
 inline QFuture<void> failedOperation(const QString& message) {
-    QPromise<void> promise;
-    promise.start();
-    promise.setException(std::make_exception_ptr(OperationError(message)));
-    promise.finish();
-    return promise.future();
+    return QtFuture::makeExceptionalFuture(std::make_exception_ptr(OperationError(message)));
 }
 
 }  // namespace olvane

@@ -32,6 +32,9 @@ struct AppTexts {
     QString noCodecHint;
     QString openStore;
     QString statusFailed;
+    // The convert button while a job runs, and the results header's way to the converted files.
+    QString stop;
+    QString showInFolder;
 };
 
 // The platform whose decoder texts a table gives by default: the one it was built for.
@@ -78,6 +81,8 @@ public:
         return on == TextPlatform::windows ? _texts.openStore : _linux.openStore;
     }
     const QString& statusFailed() const { return _texts.statusFailed; }
+    const QString& stop() const { return _texts.stop; }
+    const QString& showInFolder() const { return _texts.showInFolder; }
 
     // The convert button for n listed files.
     virtual QString convertButton(int n) const = 0;

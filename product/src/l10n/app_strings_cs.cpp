@@ -31,6 +31,8 @@ AppStringsCs::AppStringsCs()
           .noCodecHint = QStringLiteral("Nainstalujte „Rozšíření obrázků HEIF“ z Microsoft Store — zdarma, jedním kliknutím; v Průzkumníku se navíc objeví náhledy HEIC."),
           .openStore = QStringLiteral("Otevřít Microsoft Store"),
           .statusFailed = QStringLiteral("Konverze se nezdařila"),
+          .stop = QStringLiteral("Zastavit"),
+          .showInFolder = QStringLiteral("Zobrazit ve složce"),
       }) {}
 // clang-format on
 

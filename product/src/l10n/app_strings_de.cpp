@@ -29,6 +29,8 @@ AppStringsDe::AppStringsDe()
           .noCodecHint = QStringLiteral("Installieren Sie „HEIF-Image-Erweiterungen“ aus dem Microsoft Store — kostenlos, mit einem Klick; im Explorer erscheinen dann auch HEIC-Vorschaubilder."),
           .openStore = QStringLiteral("Microsoft Store öffnen"),
           .statusFailed = QStringLiteral("Konvertierung fehlgeschlagen"),
+          .stop = QStringLiteral("Stoppen"),
+          .showInFolder = QStringLiteral("Im Ordner anzeigen"),
       }) {}
 // clang-format on
 

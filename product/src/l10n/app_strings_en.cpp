@@ -29,6 +29,8 @@ AppStringsEn::AppStringsEn()
           .noCodecHint = QStringLiteral("Install “HEIF Image Extensions” from the Microsoft Store — free, one click, and Explorer gets HEIC thumbnails too."),
           .openStore = QStringLiteral("Open Microsoft Store"),
           .statusFailed = QStringLiteral("Could not convert"),
+          .stop = QStringLiteral("Stop"),
+          .showInFolder = QStringLiteral("Show in folder"),
       }) {}
 // clang-format on
 

@@ -29,6 +29,8 @@ AppStringsEs::AppStringsEs()
           .noCodecHint = QStringLiteral("Instala «Extensiones de imágenes HEIF» desde Microsoft Store — es gratis, con un clic, y el Explorador también mostrará miniaturas HEIC."),
           .openStore = QStringLiteral("Abrir Microsoft Store"),
           .statusFailed = QStringLiteral("No se pudo convertir"),
+          .stop = QStringLiteral("Detener"),
+          .showInFolder = QStringLiteral("Mostrar en la carpeta"),
       }) {}
 // clang-format on
 

@@ -29,6 +29,8 @@ AppStringsFr::AppStringsFr()
           .noCodecHint = QStringLiteral("Installez « Extensions d’images HEIF » depuis le Microsoft Store — gratuit, en un clic, et l’Explorateur affichera aussi les vignettes HEIC."),
           .openStore = QStringLiteral("Ouvrir le Microsoft Store"),
           .statusFailed = QStringLiteral("Échec de la conversion"),
+          .stop = QStringLiteral("Arrêter"),
+          .showInFolder = QStringLiteral("Afficher dans le dossier"),
       }) {}
 // clang-format on
 

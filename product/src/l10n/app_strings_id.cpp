@@ -29,6 +29,8 @@ AppStringsId::AppStringsId()
           .noCodecHint = QStringLiteral("Pasang “Ekstensi Gambar HEIF” dari Microsoft Store — gratis, sekali klik; Explorer juga akan menampilkan thumbnail HEIC."),
           .openStore = QStringLiteral("Buka Microsoft Store"),
           .statusFailed = QStringLiteral("Gagal dikonversi"),
+          .stop = QStringLiteral("Hentikan"),
+          .showInFolder = QStringLiteral("Tampilkan di folder"),
       }) {}
 // clang-format on
 

@@ -29,6 +29,8 @@ AppStringsIt::AppStringsIt()
           .noCodecHint = QStringLiteral("Installa «Estensioni immagini HEIF» dal Microsoft Store — è gratis, con un clic; anche Esplora file mostrerà le anteprime HEIC."),
           .openStore = QStringLiteral("Apri Microsoft Store"),
           .statusFailed = QStringLiteral("Conversione non riuscita"),
+          .stop = QStringLiteral("Interrompi"),
+          .showInFolder = QStringLiteral("Mostra nella cartella"),
       }) {}
 // clang-format on
 

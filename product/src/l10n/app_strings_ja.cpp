@@ -29,6 +29,8 @@ AppStringsJa::AppStringsJa()
           .noCodecHint = QStringLiteral("Microsoft Store から「HEIF 画像拡張機能」をインストールしてください。無料でワンクリック、エクスプローラーでも HEIC のサムネイルが表示されます。"),
           .openStore = QStringLiteral("Microsoft Store を開く"),
           .statusFailed = QStringLiteral("変換できませんでした"),
+          .stop = QStringLiteral("中止"),
+          .showInFolder = QStringLiteral("フォルダーに表示"),
       }) {}
 // clang-format on
 

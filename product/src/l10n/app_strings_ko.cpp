@@ -29,6 +29,8 @@ AppStringsKo::AppStringsKo()
           .noCodecHint = QStringLiteral("Microsoft Store에서 “HEIF 이미지 확장”을 설치하세요. 무료이고 클릭 한 번이면 되며, 탐색기에서 HEIC 미리보기도 표시됩니다."),
           .openStore = QStringLiteral("Microsoft Store 열기"),
           .statusFailed = QStringLiteral("변환하지 못했습니다"),
+          .stop = QStringLiteral("중지"),
+          .showInFolder = QStringLiteral("폴더에서 보기"),
       }) {}
 // clang-format on
 

@@ -29,6 +29,8 @@ AppStringsNl::AppStringsNl()
           .noCodecHint = QStringLiteral("Installeer “HEIF-afbeeldingsuitbreidingen” uit de Microsoft Store — gratis, met één klik; Verkenner toont dan ook HEIC-miniaturen."),
           .openStore = QStringLiteral("Microsoft Store openen"),
           .statusFailed = QStringLiteral("Converteren mislukt"),
+          .stop = QStringLiteral("Stoppen"),
+          .showInFolder = QStringLiteral("Weergeven in map"),
       }) {}
 // clang-format on
 

@@ -31,6 +31,8 @@ AppStringsPl::AppStringsPl()
           .noCodecHint = QStringLiteral("Zainstaluj „Rozszerzenia obrazów HEIF” z Microsoft Store — bezpłatnie, jednym kliknięciem; w Eksploratorze pojawią się też miniatury HEIC."),
           .openStore = QStringLiteral("Otwórz Microsoft Store"),
           .statusFailed = QStringLiteral("Nie udało się skonwertować"),
+          .stop = QStringLiteral("Zatrzymaj"),
+          .showInFolder = QStringLiteral("Pokaż w folderze"),
       }) {}
 // clang-format on
 

@@ -29,6 +29,8 @@ AppStringsPt::AppStringsPt()
           .noCodecHint = QStringLiteral("Instale “Extensões de Imagem HEIF” da Microsoft Store — é grátis, com um clique, e o Explorador também passa a mostrar miniaturas HEIC."),
           .openStore = QStringLiteral("Abrir a Microsoft Store"),
           .statusFailed = QStringLiteral("Não foi possível converter"),
+          .stop = QStringLiteral("Parar"),
+          .showInFolder = QStringLiteral("Mostrar na pasta"),
       }) {}
 // clang-format on
 

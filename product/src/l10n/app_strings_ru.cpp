@@ -29,6 +29,8 @@ AppStringsRu::AppStringsRu()
           .noCodecHint = QStringLiteral("Установите «Расширения изображений HEIF» из Microsoft Store — бесплатно, в один клик; заодно в Проводнике появятся эскизы HEIC."),
           .openStore = QStringLiteral("Открыть Microsoft Store"),
           .statusFailed = QStringLiteral("Не удалось конвертировать"),
+          .stop = QStringLiteral("Остановить"),
+          .showInFolder = QStringLiteral("Показать в папке"),
       }) {}
 // clang-format on
 

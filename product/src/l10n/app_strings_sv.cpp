@@ -29,6 +29,8 @@ AppStringsSv::AppStringsSv()
           .noCodecHint = QStringLiteral("Installera ”HEIF-bildtillägg” från Microsoft Store — gratis, ett klick, och Utforskaren visar dessutom HEIC-miniatyrer."),
           .openStore = QStringLiteral("Öppna Microsoft Store"),
           .statusFailed = QStringLiteral("Kunde inte konvertera"),
+          .stop = QStringLiteral("Stoppa"),
+          .showInFolder = QStringLiteral("Visa i mapp"),
       }) {}
 // clang-format on
 

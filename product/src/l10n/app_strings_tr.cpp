@@ -29,6 +29,8 @@ AppStringsTr::AppStringsTr()
           .noCodecHint = QStringLiteral("Microsoft Store’dan “HEIF Görüntü Uzantıları”nı yükleyin — ücretsiz, tek tıkla; üstelik Gezgin’de HEIC küçük resimleri de görünür."),
           .openStore = QStringLiteral("Microsoft Store’u aç"),
           .statusFailed = QStringLiteral("Dönüştürülemedi"),
+          .stop = QStringLiteral("Durdur"),
+          .showInFolder = QStringLiteral("Klasörde göster"),
       }) {}
 // clang-format on
 

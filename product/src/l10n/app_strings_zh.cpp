@@ -29,6 +29,8 @@ AppStringsZh::AppStringsZh()
           .noCodecHint = QStringLiteral("从 Microsoft Store 安装“HEIF 图像扩展” —— 免费、一键完成；资源管理器也会显示 HEIC 缩略图。"),
           .openStore = QStringLiteral("打开 Microsoft Store"),
           .statusFailed = QStringLiteral("转换失败"),
+          .stop = QStringLiteral("停止"),
+          .showInFolder = QStringLiteral("在文件夹中显示"),
       }) {}
 // clang-format on
 

@@ -1,5 +1,7 @@
 #include "batch/worker_settings.h"
 
+#include "settings/quality_setting.h"
+
 #include <sched.h>
 
 #include <algorithm>
@@ -53,8 +55,10 @@ bool flag_variable(const Environment& environment, const char* name) {
 WorkerSettings parse_settings(int argc, const char* const* argv, const Environment& environment) {
     if (argc != 3) throw UsageError("usage: tulvio-convert LIST QUALITY");
     const auto quality = parse_decimal(argv[2]);
-    if (!quality || *quality < 10 || *quality > 100) {
-        throw UsageError("QUALITY must be a whole number from 10 to 100");
+    if (!quality || *quality < quality_setting::kMin || *quality > quality_setting::kMax) {
+        throw UsageError("QUALITY must be a whole number from " +
+                         std::to_string(quality_setting::kMin) + " to " +
+                         std::to_string(quality_setting::kMax));
     }
     WorkerSettings settings;
     settings.list_path = argv[1];

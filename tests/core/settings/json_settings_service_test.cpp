@@ -2,11 +2,15 @@
 #include "services/settings/settings_file_writer.h"
 #include "wait_for.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include <QThread>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -54,7 +58,8 @@ TEST_F(JsonSettingsServiceTest, CreatesMissingParentFolders) {
 
 TEST_F(JsonSettingsServiceTest, AFolderThatCannotBeCreatedFailsConstruction) {
     writeAll(folder.filePath("plain-file"), "x");
-    EXPECT_THROW(JsonSettingsService(folder.filePath("plain-file/sub")), std::filesystem::filesystem_error);
+    EXPECT_THROW(JsonSettingsService(folder.filePath("plain-file/sub")),
+                 std::filesystem::filesystem_error);
 }
 
 TEST_F(JsonSettingsServiceTest, WritesTwoSpaceLayoutInInsertionOrderAndKeepsUnknownKeys) {
@@ -177,15 +182,17 @@ TEST_F(JsonSettingsServiceTest, AFailedWriteReportsItsErrorAndDoesNotStopTheNext
 
     ASSERT_TRUE(QDir().mkpath(data));
     ASSERT_EQ(failureOf(store.setInt("tulvio.quality", 55)), "");
-    EXPECT_EQ(readAll(QDir(data).filePath("settings.json")),
-              QByteArray("{\n  \"locale\": \"fr\",\n  \"themeMode\": \"dark\",\n  \"tulvio.quality\": 55\n}"));
+    EXPECT_EQ(
+        readAll(QDir(data).filePath("settings.json")),
+        QByteArray(
+            "{\n  \"locale\": \"fr\",\n  \"themeMode\": \"dark\",\n  \"tulvio.quality\": 55\n}"));
 }
 
 TEST_F(JsonSettingsServiceTest, RefusedMoveFallsBackToOverwritingAndLeavesNoTemporaryFile) {
     writeAll(settingsPath(), "old");
     const auto refuse = [](const std::filesystem::path& from, const std::filesystem::path& to) {
-        throw std::filesystem::filesystem_error("held open", from, to,
-                                                std::make_error_code(std::errc::device_or_resource_busy));
+        throw std::filesystem::filesystem_error(
+            "held open", from, to, std::make_error_code(std::errc::device_or_resource_busy));
     };
     EXPECT_EQ(writeSettingsFile(settingsPath(), "{}", refuse), std::nullopt);
     EXPECT_EQ(readAll(settingsPath()), QByteArray("{}"));
@@ -199,4 +206,83 @@ TEST_F(JsonSettingsServiceTest, AMoveFailureOfAnotherKindEndsTheWriteAtOnce) {
     };
     EXPECT_EQ(writeSettingsFile(settingsPath(), "{}", broken), QString("out of handles"));
     EXPECT_EQ(readAll(settingsPath()), QByteArray("old"));
+}
+
+namespace {
+
+// Counts the file writes and lets a test hold the next one until it says so.
+struct CountedWrites {
+    JsonSettingsService::FileWrite counting() {
+        return [this](const QString& file, const std::string& text) {
+            ++count;
+            if (held) gate.acquire();
+            return writeSettingsFile(file, text);
+        };
+    }
+    std::atomic<int> count = 0;
+    std::atomic<bool> held = false;
+    QSemaphore gate;
+};
+
+}  // namespace
+
+TEST_F(JsonSettingsServiceTest, ABurstOfSetsCostsOneWriteThatEveryCallerHears) {
+    CountedWrites writes;
+    JsonSettingsService store(folder.path(), JsonSettingsService::kQuietTime, writes.counting());
+    std::vector<QFuture<void>> burst;
+    for (int quality = 10; quality <= 100; ++quality) {
+        burst.push_back(store.setInt("tulvio.quality", quality));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(failureOf(burst.back()), "");
+    for (const auto& write : burst) EXPECT_TRUE(write.isFinished());
+    EXPECT_EQ(writes.count, 1);
+    EXPECT_EQ(readAll(settingsPath()), QByteArray("{\n  \"tulvio.quality\": 100\n}"));
+    EXPECT_FALSE(QFile::exists(folder.filePath("settings.json.tmp")));
+}
+
+TEST_F(JsonSettingsServiceTest, ChangesDuringAWriteMakeOneMoreWriteWithTheNewestValues) {
+    CountedWrites writes;
+    JsonSettingsService store(folder.path(), std::chrono::milliseconds(1), writes.counting());
+    writes.held = true;
+    const auto first = store.setString("themeMode", "light");
+    while (writes.count == 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    std::vector<QFuture<void>> during;
+    for (const char* mode : {"dark", "system", "light", "dark"}) {
+        during.push_back(store.setString("themeMode", mode));
+    }
+    during.push_back(store.setString("locale", "fi"));
+    writes.held = false;
+    writes.gate.release();
+    for (const auto& write : during) EXPECT_EQ(failureOf(write), "");
+    EXPECT_EQ(failureOf(first), "");
+    EXPECT_EQ(writes.count, 2);
+    EXPECT_EQ(readAll(settingsPath()),
+              QByteArray("{\n  \"themeMode\": \"dark\",\n  \"locale\": \"fi\"\n}"));
+}
+
+TEST_F(JsonSettingsServiceTest, AFailedBurstReportsItsErrorToEveryCaller) {
+    const QString data = folder.filePath("data");
+    JsonSettingsService store(data);
+    ASSERT_TRUE(QDir(data).removeRecursively());
+    const auto first = store.setString("locale", "fr");
+    const auto second = store.setInt("tulvio.quality", 20);
+    EXPECT_NE(failureOf(second).find("settings.json.tmp"), std::string::npos);
+    EXPECT_NE(failureOf(first).find("settings.json.tmp"), std::string::npos);
+}
+
+TEST_F(JsonSettingsServiceTest, AChangeStillWaitingIsWrittenWhenTheStoreGoes) {
+    QFuture<void> write;
+    {
+        // Far longer than the test: only going away can write it.
+        JsonSettingsService store(folder.path(), std::chrono::hours(1));
+        write = store.setInt("tulvio.quality", 42);
+        EXPECT_FALSE(QFile::exists(settingsPath()));
+    }
+    EXPECT_TRUE(write.isFinished());
+    EXPECT_EQ(failureOf(write), "");
+    EXPECT_EQ(readAll(settingsPath()), QByteArray("{\n  \"tulvio.quality\": 42\n}"));
 }

@@ -24,7 +24,7 @@ TEST(FormatBytesLocal, PicksTheUnitAndRoundsAtItsEdges) {
         {2936012, "2.8 MB"},
         {std::numeric_limits<qint64>::max(), "8796093022208.0 MB"},
     };
-    for (const auto& c : cases) EXPECT_EQ(formatBytesLocal(c.bytes), QString(c.expected)) << c.bytes;
+    for (const auto& c : cases) EXPECT_EQ(byteCountText(c.bytes), QString(c.expected)) << c.bytes;
 }
 
 TEST(WholePercent, RoundsHalvesAwayFromZeroAndClamps) {

@@ -38,7 +38,7 @@ std::vector<QString> plainTextsOf(const AppStrings& s) {
             s.resetFolder(),  s.filesHeader(),  s.addFiles(),      s.clearList(),
             s.emptyFiles(),   s.remove(),       s.infoText(),      s.idleTitle(),
             s.idleSubtitle(), s.converting(),   s.statusNoCodec(), s.noCodecHint(),
-            s.openStore(),    s.statusFailed()};
+            s.openStore(),    s.statusFailed(),  s.stop(),          s.showInFolder()};
 }
 
 const QChar ellipsis(0x2026);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -109,4 +110,39 @@ TEST_F(LinuxConverterTest, TheDecoderPageOpensInTheSoftwareCentreWhereThereIsOne
     FakeTools nothing(scratch.path("record without"), false);
     EXPECT_EQ(failureOf(converter.openHeifExtensionStore()), "");
     EXPECT_EQ(nothing.argumentsOf("gnome-software"), std::nullopt);
+}
+
+TEST_F(LinuxConverterTest, StopEndsTheWorkerAndLeavesOnlyReportedJpegs) {
+    const QString folder = scratch.folder("many");
+    QStringList files;
+    makeHeic(folder + "/0.heic");
+    files << folder + "/0.heic";
+    for (int i = 1; i < 40; ++i) {
+        QFile::copy(files.front(), folder + QString("/%1.heic").arg(i));
+        files << folder + QString("/%1.heic").arg(i);
+    }
+    // One file at a time, so the stop lands while most files are still ahead.
+    qputenv("TULVIO_CONVERT_JOBS", "1");
+    auto stop = std::make_shared<BatchStop>();
+
+    const BatchRun run =
+        runBatch(converter, files, folder, 80, stop, [&](qint64) { stop->request(); });
+    qunsetenv("TULVIO_CONVERT_JOBS");
+
+    ASSERT_EQ(run.failure, "");
+    ASSERT_FALSE(run.outcomes.empty());
+    EXPECT_LT(run.outcomes.size(), static_cast<std::size_t>(files.size()));
+    // Only the lines the worker printed: no completion pass after a stop.
+    EXPECT_EQ(run.outcomes.size(), run.reported.size());
+    QStringList expected = files;
+    for (const HeicOutcome& outcome : run.outcomes) {
+        EXPECT_EQ(outcome.error, std::nullopt) << outcome.sourcePath.toStdString();
+        expected << QFileInfo(outcome.sourcePath).completeBaseName() + ".jpg";
+    }
+    for (QString& path : expected) path = QFileInfo(path).fileName();
+    QStringList present = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    expected.sort();
+    present.sort();
+    // No unfinished JPEG and none of the worker's scratch files.
+    EXPECT_EQ(present, expected);
 }

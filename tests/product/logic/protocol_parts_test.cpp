@@ -1,6 +1,6 @@
 #include "logic/converter/batch_targets.h"
 #include "logic/converter/output_lines.h"
-#include "logic/converter/result_line.h"
+#include "logic/converter/parse_result_line.h"
 #include "support/qstring_printer.h"
 #include "support/scratch.h"
 

@@ -2,7 +2,8 @@
 #include "async/operation.h"
 #include "di/heic_converter_provider.h"
 #include "di/tulvio_provider.h"
-#include "logic/job/file_list.h"
+#include "logic/job/add_paths.h"
+#include "logic/job/output_folder_groups.h"
 #include "services/settings/json_settings_service.h"
 #include "support/qstring_printer.h"
 #include "support/scratch.h"
@@ -245,8 +246,11 @@ TEST_F(TulvioControllerTest, AJobPublishesBusyProgressEachBatchAndTheEnd) {
     controller().setOutDir(QString("/later"));
     ASSERT_EQ(converter->calls.size(), 1u);
 
-    converter->calls[0].onProgress(1, 2);
+    // A result line shows its outcome at once.
+    converter->calls[0].onProgress({"/A/2.heic", 10, 5, {}}, 1, 2);
     EXPECT_EQ(state().doneCount, 1);
+    ASSERT_NE(state().outcomes.find("/A/2.heic"), nullptr);
+    EXPECT_EQ(state().outcomes.find("/A/2.heic")->outputBytes, 5);
     converter->finish(0, {{"/A/2.heic", 10, 5, {}}});  // silent about /A/1.heic
     QCoreApplication::processEvents();
     EXPECT_EQ(state().doneCount, 2);  // the whole batch counts as done
@@ -256,7 +260,7 @@ TEST_F(TulvioControllerTest, AJobPublishesBusyProgressEachBatchAndTheEnd) {
     EXPECT_EQ(converter->calls[1].outDir, "/B");
     EXPECT_EQ(converter->calls[1].quality, 90);
 
-    converter->calls[1].onProgress(1, 1);
+    converter->calls[1].onProgress({"/B/1.heic", 100, 75, {}}, 1, 1);
     EXPECT_EQ(state().doneCount, 3);
     converter->succeed(1);
     waitFor(job);
@@ -266,6 +270,37 @@ TEST_F(TulvioControllerTest, AJobPublishesBusyProgressEachBatchAndTheEnd) {
     EXPECT_EQ(state().outDir, "/later");
     EXPECT_EQ(state().outcomes.size(), 2);
     for (const TulvioState& seen : published) EXPECT_LE(seen.doneCount, seen.totalCount);
+}
+
+TEST_F(TulvioControllerTest, StopKeepsTheReportedResultsAndRunsNoFurtherBatch) {
+    start();
+    converter->finishAtOnce = false;
+    controller().addFiles({"/A/1.heic", "/A/2.heic", "/B/1.heic"});
+    controller().stop();  // no job yet: nothing to stop, and the next job is not affected
+    auto job = controller().convertAll();
+    ASSERT_EQ(converter->calls.size(), 1u);
+    ASSERT_TRUE(converter->calls[0].stop);
+    EXPECT_FALSE(converter->calls[0].stop->requested());
+
+    converter->calls[0].onProgress({"/A/1.heic", 100, 75, {}}, 1, 2);
+    controller().stop();
+    EXPECT_TRUE(converter->calls[0].stop->requested());
+    EXPECT_TRUE(state().busy);  // until the worker has ended
+    // The converter ends its worker and hands back what was reported.
+    converter->finish(0, {{"/A/1.heic", 100, 75, {}}});
+    waitFor(job);
+
+    EXPECT_EQ(converter->calls.size(), 1u);
+    EXPECT_FALSE(state().busy);
+    EXPECT_EQ(state().doneCount, 1);
+    EXPECT_EQ(state().totalCount, 3);
+    ASSERT_EQ(state().outcomes.size(), 1);
+    EXPECT_TRUE(state().outcomes.contains("/A/1.heic"));
+
+    // The next job runs in full.
+    converter->finishAtOnce = true;
+    waitFor(controller().convertAll());
+    EXPECT_EQ(state().outcomes.size(), 3);
 }
 
 TEST_F(TulvioControllerTest, NothingToConvertPublishesNothing) {
@@ -304,4 +339,57 @@ TEST_F(TulvioControllerTest, OpenStoreGoesThroughTheConverter) {
     converter->storeResult = olvane::failedOperation("cannot start cmd");
     EXPECT_EQ(failureOf(controller().openStore()), "cannot start cmd");
     EXPECT_EQ(converter->storeOpened, 2);
+}
+
+TEST(OutcomeMapTest, CopiesShareStorageYetEachSeesOnlyItsOwnOutcomes) {
+    OutcomeMap first;
+    first.insert({"/a", 100, 50, {}, "/a.jpg"});
+    OutcomeMap second = first;
+    second.insert({"/b", 0, 0, kErrorNoCodec});
+    OutcomeMap third = second;
+    third.insert({"/c", 40, 10, {}, "/c.jpg"});
+    // An older copy that goes its own way does not disturb the newer ones.
+    first.insert({"/d", 0, 0, kErrorFailed});
+    second.insert({"/a", 100, 80, {}, "/a.jpg"});
+
+    const struct {
+        const char* label;
+        const OutcomeMap& map;
+        QStringList paths;
+        qint64 convertedSource, convertedOutput, noCodec;
+    } cases[] = {
+        {"first", first, {"/a", "/d"}, 100, 50, 0},
+        {"second", second, {"/a", "/b"}, 100, 80, 1},
+        {"third", third, {"/a", "/b", "/c"}, 140, 60, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QStringList paths;
+        for (const HeicOutcome& outcome : c.map) paths << outcome.sourcePath;
+        EXPECT_EQ(paths, c.paths);
+        EXPECT_EQ(c.map.size(), c.paths.size());
+        EXPECT_EQ(c.map.contains("/c"), c.paths.contains("/c"));
+        EXPECT_EQ(c.map.totals().convertedSourceBytes, c.convertedSource);
+        EXPECT_EQ(c.map.totals().convertedOutputBytes, c.convertedOutput);
+        EXPECT_EQ(c.map.totals().noCodec, c.noCodec);
+    }
+
+    // What a newer copy added to an older one, and nothing when more than adding happened.
+    OutcomeMap before;
+    before.insert({"/x", 1, 1, {}});
+    OutcomeMap after = before;
+    after.insert({"/y", 1, 1, {}});
+    after.insert({"/z", 1, 1, {}});
+    const auto added = after.addedSince(before);
+    ASSERT_TRUE(added);
+    QStringList addedPaths;
+    for (auto it = added->first; it != added->second; ++it) addedPaths << it->sourcePath;
+    EXPECT_EQ(addedPaths, (QStringList{"/y", "/z"}));
+    OutcomeMap replaced = after;
+    replaced.insert({"/x", 2, 1, {}});
+    EXPECT_FALSE(replaced.addedSince(after));
+    OutcomeMap removed = after;
+    removed.remove("/y");
+    EXPECT_FALSE(removed.addedSince(after));
+    EXPECT_EQ(removed.totals().converted, 2);
 }

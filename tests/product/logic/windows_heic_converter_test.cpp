@@ -238,3 +238,28 @@ TEST_F(WindowsConverterTest, TheStorePageOpensThroughCmdStart) {
     FakeTools noTools(scratch.path("record without cmd"), false);
     EXPECT_NE(failureOf(converter.openHeifExtensionStore()).find("cmd"), std::string::npos);
 }
+
+TEST_F(WindowsConverterTest, StopEndsPowerShellKeepsReportedResultsAndRemovesUnfinishedJpegs) {
+    FakeTools tools(scratch.path("record"));
+    const QString first = scratch.file("in/first.heic", "12345");
+    const QString second = scratch.file("in/second.heic");
+    const QString third = scratch.file("in/third.heic");
+    // A picture of the user's that carries the second source's name: never touched.
+    const QString theirs = scratch.file("вывод 照片/second.jpg", "someone else's picture");
+    // The stand-in writes every output, reports only the first and then works on until ended,
+    // as PowerShell in the middle of the second file.
+    tools.writeOutputs();
+    tools.reply("OK|" + first.toUtf8() + "\r\n");
+    tools.holdAfterReply();
+    auto stop = std::make_shared<BatchStop>();
+
+    const BatchRun run = runBatch(converter, {first, second, third}, out, 90, stop,
+                                  [&](qint64) { stop->request(); });
+
+    ASSERT_EQ(run.failure, "");
+    expectOutcomes(run.outcomes, {{first, std::nullopt, 5, 1234}});
+    EXPECT_TRUE(QFileInfo::exists(out + "/first.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(out + "/second-1.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(out + "/third.jpg"));
+    EXPECT_EQ(logic_testing::readAll(theirs), "someone else's picture");
+}

@@ -2,6 +2,7 @@
 
 #include <QtQml/qqml.h>
 #include <gtest/gtest.h>
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -107,6 +108,17 @@ QObject* AppUnderTest::object(const QString& objectName) const {
 QObject* AppUnderTest::singleton(const char* uri, const char* name) const {
     const int typeId = qmlTypeId(uri, 1, 0, name);
     return _engine->view().engine()->singletonInstance<QObject*>(typeId);
+}
+
+QStringList AppUnderTest::listedFiles() const {
+    const auto* files =
+        singleton("Tulvio", "Tulvio")->property("sourceFiles").value<QAbstractItemModel*>();
+    const int pathRole = files->roleNames().key("path");
+    QStringList paths;
+    for (int row = 0; row < files->rowCount(); ++row) {
+        paths << files->data(files->index(row, 0), pathRole).toString();
+    }
+    return paths;
 }
 
 void AppUnderTest::click(QQuickItem* item) {

@@ -44,6 +44,8 @@ public:
     QObject* object(const QString& objectName) const;
     // The view model behind the QML singleton of that name ("Tulvio", "Frame").
     QObject* singleton(const char* uri, const char* name) const;
+    // The paths in the converter screen's file list, in list order.
+    QStringList listedFiles() const;
 
     void click(QQuickItem* item);
     QString text(const QString& objectName, QQuickItem* scope = nullptr) const;

@@ -3,6 +3,7 @@
 #include "async/operation.h"
 #include "services/settings/settings_file_writer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QThreadPool>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace olvane {
 
@@ -21,9 +23,26 @@ constexpr qint64 largestReadableFile = 16 * 1024 * 1024;
 
 }  // namespace
 
-JsonSettingsService::JsonSettingsService(const QString& directory) : _file(_join(directory)) {
+JsonSettingsService::JsonSettingsService(const QString& directory,
+                                         std::chrono::milliseconds quietTime, FileWrite write)
+    : _file(_join(directory)), _write(std::move(write)) {
+    if (!_write) {
+        _write = [](const QString& file, const std::string& text) {
+            return writeSettingsFile(file, text);
+        };
+    }
+    _quiet.setSingleShot(true);
+    _quiet.setInterval(quietTime);
+    QObject::connect(&_quiet, &QTimer::timeout, &_context, [this] { _startWrite(); });
+    // Quitting must not drop a change the user has just made.
+    if (auto* application = QCoreApplication::instance()) {
+        QObject::connect(application, &QCoreApplication::aboutToQuit, &_context,
+                         [this] { _writeNow(); });
+    }
     _loadSync();
 }
+
+JsonSettingsService::~JsonSettingsService() { _writeNow(); }
 
 QString JsonSettingsService::_join(const QString& directory) {
     std::filesystem::create_directories(std::filesystem::path(directory.toStdU16String()));
@@ -74,34 +93,47 @@ QFuture<void> JsonSettingsService::setInt(const QString& key, qint64 value) {
 
 QFuture<void> JsonSettingsService::_set(const QString& key, Json value) {
     _values[key.toStdString()] = std::move(value);
-
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    const QFuture<void> write = promise->future();
-
-    auto start = [this, promise] {
-        // Encoded when this write starts, not when it was asked for, so it carries every change
-        // made while the previous write was running.
-        auto written = std::make_shared<QPromise<std::optional<QString>>>();
-        written->start();
-        QFuture<std::optional<QString>> result = written->future();
-        QThreadPool::globalInstance()->start([written, file = _file, text = _values.dump(2)] {
-            written->addResult(writeSettingsFile(file, text, RenameFile{}));
-            written->finish();
-        });
-        result.then(&_context, [promise](const std::optional<QString>& error) {
-            if (error) promise->setException(std::make_exception_ptr(OperationError(*error)));
-            promise->finish();
-        });
-    };
-    if (_lastWrite) {
-        // A failed predecessor must not stop this write.
-        _lastWrite->then(&_context, [start](const QFuture<void>&) { start(); });
-    } else {
-        start();
+    if (!_waiting) {
+        _waiting = std::make_shared<QPromise<void>>();
+        _waiting->start();
     }
-    _lastWrite = write;
-    return write;
+    _quiet.start();
+    return _waiting->future();
+}
+
+void JsonSettingsService::_startWrite() {
+    // One write at a time; the running one starts this one when it ends.
+    if (_running || !_waiting) return;
+    _running = std::exchange(_waiting, nullptr);
+    // Encoded now, so the write carries every change made up to its start.
+    auto result = std::make_shared<QPromise<std::optional<QString>>>();
+    result->start();
+    _runningResult = result->future();
+    QThreadPool::globalInstance()->start(
+        [result, write = _write, file = _file, text = _values.dump(2)] {
+            result->addResult(write(file, text));
+            result->finish();
+        });
+    _runningResult.then(&_context, [this, running = _running](const std::optional<QString>& error) {
+        if (_running != running) return;  // already settled by a write on quitting
+        // A failed write does not stop the next one.
+        _settle(std::exchange(_running, nullptr), error);
+        if (!_quiet.isActive()) _startWrite();
+    });
+}
+
+void JsonSettingsService::_writeNow() {
+    _quiet.stop();
+    if (_running) {
+        _runningResult.waitForFinished();
+        _settle(std::exchange(_running, nullptr), _runningResult.result());
+    }
+    if (_waiting) _settle(std::exchange(_waiting, nullptr), _write(_file, _values.dump(2)));
+}
+
+void JsonSettingsService::_settle(const Write& write, const std::optional<QString>& error) {
+    if (error) write->setException(std::make_exception_ptr(OperationError(*error)));
+    write->finish();
 }
 
 }  // namespace olvane

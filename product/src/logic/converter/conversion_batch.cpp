@@ -3,7 +3,7 @@
 #include "async/operation.h"
 #include "logic/converter/batch_targets.h"
 #include "logic/converter/output_lines.h"
-#include "logic/converter/result_line.h"
+#include "logic/converter/parse_result_line.h"
 #include "logic/models/path_names.h"
 
 #include <QDir>
@@ -13,7 +13,9 @@
 #include <QProcess>
 #include <QPromise>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -40,9 +42,15 @@ public:
 
     QFuture<Outcomes> future() { return _promise.future(); }
 
+    // How long a worker asked to stop may take to finish its lines and clean up.
+    static constexpr std::chrono::seconds kPatience{5};
+
     void start(const WorkerCommand& command) {
         connect(&_process, &QProcess::readyReadStandardOutput, this, [this] { readOutput(); });
         connect(&_process, &QProcess::finished, this, [this] { complete(); });
+        connect(&_process, &QProcess::started, this, [this] {
+            if (_stopping) endWorker();
+        });
         connect(&_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
             if (error == QProcess::FailedToStart) {
                 fail(std::make_exception_ptr(
@@ -62,6 +70,8 @@ public:
         _process.setStandardErrorFile(QProcess::nullDevice());
         _process.setProgram(command.program);
         _process.setArguments(command.arguments);
+        // Before the start, which may already settle the batch (and so clear the handler again).
+        if (_request.stop) _request.stop->setHandler([this] { stop(); });
         _process.start();
     }
 
@@ -71,6 +81,23 @@ private:
         std::error_code error;
         const auto size = std::filesystem::file_size(toFsPath(path), error);
         return error ? 0 : static_cast<qint64>(size);
+    }
+
+    void stop() {
+        if (_settled || _stopping) return;
+        _stopping = true;
+        endWorker();
+    }
+
+    void endWorker() {
+        if (_process.state() != QProcess::Running) return;  // not started yet: see started()
+        if (_request.workerStop == WorkerStop::ask) {
+            _process.terminate();
+            // A worker that does not end when asked is ended all the same.
+            QTimer::singleShot(kPatience, this, [this] { _process.kill(); });
+        } else {
+            _process.kill();
+        }
     }
 
     void readOutput() {
@@ -104,10 +131,13 @@ private:
             outcome.sourceBytes = _sizeOf(result->sourcePath);
             const auto output = _targets.outputFor(result->sourcePath);
             outcome.outputBytes = output ? _sizeOf(*output) : 0;
+            if (output) outcome.outputPath = *output;
         }
         _outcomes.push_back(std::move(outcome));
         ++_lineCount;
-        if (_request.onProgress) _request.onProgress(_lineCount, _request.files.size());
+        if (_request.onProgress) {
+            _request.onProgress(_outcomes.back(), _lineCount, _request.files.size());
+        }
     }
 
     void complete() {
@@ -117,6 +147,12 @@ private:
         if (_settled) return;
         QSet<QString> reported;
         for (const HeicOutcome& outcome : _outcomes) reported.insert(outcome.sourcePath);
+        if (_stopping) {
+            // The files the worker did not reach keep no result; the user chose to leave them.
+            removeUnreportedOutputs(reported);
+            settle([this] { _promise.addResult(std::move(_outcomes)); });
+            return;
+        }
         for (const QString& path : _request.files) {
             if (reported.contains(path)) continue;
             reported.insert(path);
@@ -124,6 +160,14 @@ private:
             _outcomes.push_back({path, 0, 0, stillThere ? kErrorFailed : kErrorMissing});
         }
         settle([this] { _promise.addResult(std::move(_outcomes)); });
+    }
+
+    void removeUnreportedOutputs(const QSet<QString>& reported) {
+        for (const BatchTargets::Target& target : _targets.targets()) {
+            if (reported.contains(target.source)) continue;
+            std::error_code ignored;
+            std::filesystem::remove(toFsPath(target.output), ignored);
+        }
     }
 
     void fail(std::exception_ptr error) {
@@ -137,6 +181,7 @@ private:
     template <typename Deliver>
     void settle(Deliver deliver) {
         _settled = true;
+        if (_request.stop) _request.stop->setHandler({});
         // The folder goes before the caller hears of the result; a failed removal is ignored.
         _folder.reset();
         deliver();
@@ -151,17 +196,10 @@ private:
     OutputLines _lines;
     Outcomes _outcomes;
     qint64 _lineCount = 0;
+    bool _stopping = false;
     bool _settled = false;
     QPromise<Outcomes> _promise;
 };
-
-QFuture<Outcomes> failedBatch(std::exception_ptr error) {
-    QPromise<Outcomes> promise;
-    promise.start();
-    promise.setException(error);
-    promise.finish();
-    return promise.future();
-}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -179,13 +217,13 @@ QFuture<Outcomes> runConversionBatch(BatchRequest request, PrepareWorker prepare
     // folder would then land in the root or working folder, so that counts as no folder at all.
     const QString temporaryRoot = QDir::tempPath();
     if (temporaryRoot.isEmpty()) {
-        return failedBatch(std::make_exception_ptr(
+        return QtFuture::makeExceptionalFuture<Outcomes>(std::make_exception_ptr(
             OperationError(QStringLiteral("cannot create a temporary folder: no system "
                                           "temporary folder"))));
     }
     auto folder = std::make_unique<QTemporaryDir>(temporaryRoot + QStringLiteral("/tulvio_XXXXXX"));
     if (!folder->isValid()) {
-        return failedBatch(std::make_exception_ptr(OperationError(
+        return QtFuture::makeExceptionalFuture<Outcomes>(std::make_exception_ptr(OperationError(
             QStringLiteral("cannot create a temporary folder: %1").arg(folder->errorString()))));
     }
     try {
@@ -203,7 +241,7 @@ QFuture<Outcomes> runConversionBatch(BatchRequest request, PrepareWorker prepare
         return result;
     } catch (...) {
         folder.reset();
-        return failedBatch(std::current_exception());
+        return QtFuture::makeExceptionalFuture<Outcomes>(std::current_exception());
     }
 }
 

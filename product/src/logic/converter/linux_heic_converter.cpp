@@ -29,14 +29,19 @@ LinuxHeicConverter::LinuxHeicConverter()
 LinuxHeicConverter::LinuxHeicConverter(QString workerPath, FileNameCase fileNameCase)
     : _workerPath(std::move(workerPath)), _fileNameCase(fileNameCase) {}
 
-QFuture<std::vector<HeicOutcome>> LinuxHeicConverter::convertBatch(const QStringList& files,
-                                                                   Progress onProgress,
-                                                                   const QString& outDir,
-                                                                   int quality) {
+QFuture<std::vector<HeicOutcome>> LinuxHeicConverter::convertBatch(
+    const QStringList& files, Progress onProgress, const QString& outDir, int quality,
+    std::shared_ptr<BatchStop> stop) {
     auto prepare = [this, quality](const QString&, const QString& listFile) {
         return WorkerCommand{_workerPath, {listFile, QString::number(quality)}};
     };
-    return runConversionBatch({files, std::move(onProgress), outDir, _fileNameCase}, prepare);
+    return runConversionBatch({.files = files,
+                               .onProgress = std::move(onProgress),
+                               .outDir = outDir,
+                               .fileNameCase = _fileNameCase,
+                               .stop = std::move(stop),
+                               .workerStop = WorkerStop::ask},
+                              prepare);
 }
 
 QFuture<void> LinuxHeicConverter::openHeifExtensionStore() {

@@ -17,7 +17,8 @@ public:
     LinuxHeicConverter(QString workerPath, FileNameCase fileNameCase);
 
     QFuture<std::vector<HeicOutcome>> convertBatch(const QStringList& files, Progress onProgress,
-                                                   const QString& outDir, int quality) override;
+                                                   const QString& outDir, int quality,
+                                                   std::shared_ptr<BatchStop> stop) override;
     // Shows the HEVC decoder in the desktop's software centre, where there is one; completes
     // without doing anything otherwise.
     QFuture<void> openHeifExtensionStore() override;

@@ -18,10 +18,9 @@ const QString kStoreLink = QStringLiteral("ms-windows-store") + QStringLiteral("
 
 }  // namespace
 
-QFuture<std::vector<HeicOutcome>> WindowsHeicConverter::convertBatch(const QStringList& files,
-                                                                     Progress onProgress,
-                                                                     const QString& outDir,
-                                                                     int quality) {
+QFuture<std::vector<HeicOutcome>> WindowsHeicConverter::convertBatch(
+    const QStringList& files, Progress onProgress, const QString& outDir, int quality,
+    std::shared_ptr<BatchStop> stop) {
     auto prepare = [quality](const QString& folder, const QString& listFile) {
         const QString script = QDir::toNativeSeparators(folder + QStringLiteral("/convert.ps1"));
         QFile file(script);
@@ -35,7 +34,14 @@ QFuture<std::vector<HeicOutcome>> WindowsHeicConverter::convertBatch(const QStri
                               QStringLiteral("Bypass"), QStringLiteral("-File"), script, listFile,
                               QString::number(quality)}};
     };
-    return runConversionBatch({files, std::move(onProgress), outDir, _fileNameCase}, prepare);
+    // PowerShell has no gentle way to end a running script; it is ended at once.
+    return runConversionBatch({.files = files,
+                               .onProgress = std::move(onProgress),
+                               .outDir = outDir,
+                               .fileNameCase = _fileNameCase,
+                               .stop = std::move(stop),
+                               .workerStop = WorkerStop::end},
+                              prepare);
 }
 
 QFuture<void> WindowsHeicConverter::openHeifExtensionStore() {

@@ -15,7 +15,8 @@ public:
         : _fileNameCase(fileNameCase) {}
 
     QFuture<std::vector<HeicOutcome>> convertBatch(const QStringList& files, Progress onProgress,
-                                                   const QString& outDir, int quality) override;
+                                                   const QString& outDir, int quality,
+                                                   std::shared_ptr<BatchStop> stop) override;
     // Opens the Microsoft Store page of "HEIF Image Extensions" through cmd's start command.
     QFuture<void> openHeifExtensionStore() override;
 

@@ -3,7 +3,9 @@
 #include "app/app_providers.h"
 #include "async/operation.h"
 #include "di/heic_converter_provider.h"
-#include "logic/job/file_list.h"
+#include "logic/job/add_paths.h"
+#include "logic/job/output_folder_groups.h"
+#include "settings/quality_setting.h"
 
 #include <QPointer>
 #include <QPromise>
@@ -16,10 +18,11 @@ namespace tulvio {
 
 namespace {
 
-const QString kQualityKey = QStringLiteral("tulvio.quality");
-constexpr qint64 kDefaultQuality = 90;
+const QString kQualityKey = QString::fromLatin1(quality_setting::kKey);
 
-qint64 clampQuality(qint64 quality) { return std::clamp<qint64>(quality, 10, 100); }
+qint64 clampQuality(qint64 quality) {
+    return std::clamp<qint64>(quality, quality_setting::kMin, quality_setting::kMax);
+}
 
 using Outcomes = std::vector<HeicOutcome>;
 
@@ -37,24 +40,38 @@ public:
 
     QFuture<void> future() { return _promise.future(); }
 
+    // Ends the running batch's worker; the batches after it do not run.
+    void stop() { _stop->request(); }
+
     static void runNext(const std::shared_ptr<Job>& job) {
         TulvioController& controller = job->_controller;
-        if (job->_next == job->_groups.size()) {
-            controller.publish(
-                controller.state().copyWith({.outcomes = job->_collected, .busy = false}));
+        if (job->_next == job->_groups.size() || job->_stop->requested()) {
+            // After a stop the files not reached have no outcome and count as not done.
+            const qint64 done =
+                job->_stop->requested() ? job->_collected.size() : controller.state().doneCount;
+            controller.publish(controller.state().copyWith(
+                {.outcomes = job->_collected, .busy = false, .doneCount = done}));
+            controller._job.reset();
             job->_promise.finish();
             return;
         }
         const FolderGroup& group = job->_groups[job->_next];
         const qint64 base = job->_base;
         QPointer<QObject> alive(&controller._context);
-        auto onProgress = [alive, &controller, base](qint64 done, qint64) {
-            if (alive) controller.publish(controller.state().copyWith({.doneCount = base + done}));
+        // Each result shows as soon as its line arrives; the end of the batch adds the files the
+        // worker was silent about.
+        auto onProgress = [alive, job, base](const HeicOutcome& outcome, qint64 done, qint64) {
+            if (!alive) return;
+            job->_collected.insert(outcome);
+            ++job->_linesThisBatch;
+            job->_controller.publish(job->_controller.state().copyWith(
+                {.outcomes = job->_collected, .doneCount = base + done}));
         };
         QFuture<Outcomes> batch;
         try {
             batch = controller._ref.read(heicConverterProvider)
-                        ->convertBatch(group.files, onProgress, group.folder, job->_quality);
+                        ->convertBatch(group.files, onProgress, group.folder, job->_quality,
+                                       job->_stop);
         } catch (...) {
             batch = QtFuture::makeExceptionalFuture<Outcomes>(std::current_exception());
         }
@@ -68,13 +85,20 @@ private:
     void collect(QFuture<Outcomes>& finished) {
         const FolderGroup& group = _groups[_next];
         try {
-            for (const HeicOutcome& outcome : finished.result()) _collected.insert(outcome);
+            // The result repeats the outcomes of the lines, already collected, then adds the
+            // files the worker was silent about.
+            const Outcomes outcomes = finished.result();
+            for (std::size_t i = _linesThisBatch; i < outcomes.size(); ++i) {
+                _collected.insert(outcomes[i]);
+            }
         } catch (...) {
+            if (_stop->requested()) return;
             // The batch could not run at all (no temporary folder, no worker). Its files are
             // reported as failed so that every file of the job has a result and the job goes on.
             for (const QString& file : group.files) _collected.insert({file, 0, 0, kErrorFailed});
         }
         _base += group.files.size();
+        _linesThisBatch = 0;
         ++_next;
         _controller.publish(
             _controller.state().copyWith({.outcomes = _collected, .doneCount = _base}));
@@ -86,6 +110,8 @@ private:
     std::size_t _next = 0;
     OutcomeMap _collected;
     qint64 _base = 0;
+    std::size_t _linesThisBatch = 0;
+    std::shared_ptr<BatchStop> _stop = std::make_shared<BatchStop>();
     QPromise<void> _promise;
 };
 
@@ -94,7 +120,7 @@ TulvioController::TulvioController(olvane::state::Ref& ref) : Controller(build(r
 TulvioState TulvioController::build(olvane::state::Ref& ref) {
     const auto stored = ref.read(olvane::settingsServiceProvider)->getInt(kQualityKey);
     TulvioState initial;
-    initial.quality = clampQuality(stored.value_or(kDefaultQuality));
+    initial.quality = clampQuality(stored.value_or(quality_setting::kDefault));
     return initial;
 }
 
@@ -139,15 +165,20 @@ QFuture<void> TulvioController::convertAll() {
                               .doneCount = 0,
                               .totalCount = state().files.size()}));
     QFuture<void> done = job->future();
+    _job = job;
     Job::runNext(job);
     return done;
+}
+
+void TulvioController::stop() {
+    if (_job) _job->stop();
 }
 
 QFuture<void> TulvioController::openStore() {
     try {
         return _ref.read(heicConverterProvider)->openHeifExtensionStore();
-    } catch (const std::exception& error) {
-        return olvane::failedOperation(QString::fromUtf8(error.what()));
+    } catch (...) {
+        return QtFuture::makeExceptionalFuture(std::current_exception());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace tulvio {
@@ -33,6 +34,10 @@ public:
     // a job is already running). A batch that cannot run gives its files "failed" outcomes and
     // the job goes on with the next batch.
     QFuture<void> convertAll();
+    // Stops the running job: its worker ends, the results reported so far stay, the files not
+    // reached stay without a result, and busy clears once the worker has ended. Nothing happens
+    // when no job runs.
+    void stop();
     // Opens the place to get the missing HEIF decoder.
     QFuture<void> openStore();
 
@@ -43,6 +48,7 @@ private:
     void publish(TulvioState next) { setState(std::move(next)); }
 
     olvane::state::Ref _ref;
+    std::shared_ptr<Job> _job;
     // Continuations of a running job are tied to it, so none runs after the controller is gone.
     QObject _context;
 };

@@ -19,22 +19,12 @@ TulvioState TulvioState::copyWith(const TulvioStateChanges& changes) const {
 }
 
 double TulvioState::savedFraction() const {
-    qint64 in = 0;
-    qint64 out = 0;
-    for (const HeicOutcome& outcome : outcomes) {
-        if (!outcome.succeeded()) continue;
-        in += outcome.sourceBytes;
-        out += outcome.outputBytes;
-    }
+    const qint64 in = outcomes.totals().convertedSourceBytes;
+    const qint64 out = outcomes.totals().convertedOutputBytes;
     if (in == 0) return 0.0;
     return static_cast<double>(in - out) / static_cast<double>(in);
 }
 
-bool TulvioState::hasNoCodec() const {
-    for (const HeicOutcome& outcome : outcomes) {
-        if (outcome.error == kErrorNoCodec) return true;
-    }
-    return false;
-}
+bool TulvioState::hasNoCodec() const { return outcomes.totals().noCodec > 0; }
 
 }  // namespace tulvio

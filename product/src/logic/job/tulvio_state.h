@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/job/outcome_map.h"
+#include "settings/quality_setting.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,8 +21,8 @@ struct TulvioState {
     QStringList files;
     // Keyed by the outcome's sourcePath; emptied when a job starts.
     OutcomeMap outcomes;
-    // Always within 10..100.
-    qint64 quality = 90;
+    // Always within the setting's range.
+    qint64 quality = quality_setting::kDefault;
     // None: each JPEG goes next to its source.
     std::optional<QString> outDir;
     bool busy = false;

@@ -22,6 +22,8 @@ struct HeicOutcome {
     qint64 outputBytes = 0;
     // None for a converted file, otherwise one of the error codes above.
     std::optional<QString> error;
+    // The JPEG the file became; empty unless converted.
+    QString outputPath;
 
     bool succeeded() const { return !error.has_value(); }
 };

@@ -19,7 +19,7 @@ QString oneDecimal(double value) {
 
 }  // namespace
 
-QString formatBytesLocal(qint64 bytes) {
+QString byteCountText(qint64 bytes) {
     if (bytes >= megabyte) return oneDecimal(static_cast<double>(bytes) / megabyte) + QStringLiteral(" MB");
     if (bytes >= kilobyte) {
         const auto kilobytes = static_cast<qint64>(std::round(static_cast<double>(bytes) / kilobyte));

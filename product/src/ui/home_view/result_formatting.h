@@ -7,7 +7,7 @@
 namespace tulvio {
 
 // A byte count as the results show it, the same in every language: "512 B", "15 KB", "1.3 MB".
-QString formatBytesLocal(qint64 bytes);
+QString byteCountText(qint64 bytes);
 
 // A saved fraction as a whole percentage: rounded half away from zero and kept within -999..100,
 // so a JPEG far larger than its source never prints a long number.

@@ -17,16 +17,16 @@ public:
         Progress onProgress;
         QString outDir;
         int quality;
+        std::shared_ptr<tulvio::BatchStop> stop;
         std::shared_ptr<QPromise<std::vector<tulvio::HeicOutcome>>> promise;
     };
 
-    QFuture<std::vector<tulvio::HeicOutcome>> convertBatch(const QStringList& files,
-                                                           Progress onProgress,
-                                                           const QString& outDir,
-                                                           int quality) override {
+    QFuture<std::vector<tulvio::HeicOutcome>> convertBatch(
+        const QStringList& files, Progress onProgress, const QString& outDir, int quality,
+        std::shared_ptr<tulvio::BatchStop> stop) override {
         auto promise = std::make_shared<QPromise<std::vector<tulvio::HeicOutcome>>>();
         promise->start();
-        calls.push_back({files, std::move(onProgress), outDir, quality, promise});
+        calls.push_back({files, std::move(onProgress), outDir, quality, std::move(stop), promise});
         if (finishAtOnce) succeed(calls.size() - 1);
         return promise->future();
     }

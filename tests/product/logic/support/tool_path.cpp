@@ -39,6 +39,8 @@ void FakeTools::exitWith(int code) const {
 
 void FakeTools::writeOutputs() const { writeFile(_record + "/write_outputs", {}); }
 
+void FakeTools::holdAfterReply() const { writeFile(_record + "/hold", {}); }
+
 std::optional<QStringList> FakeTools::argumentsOf(const QString& tool) const {
     QFile file(_record + "/" + tool + ".args");
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;

@@ -22,6 +22,8 @@ public:
     void reply(const QByteArray& bytes) const;
     void exitWith(int code) const;
     void writeOutputs() const;
+    // After its reply the tool waits until it is ended, as a worker in the middle of a file.
+    void holdAfterReply() const;
 
     // The arguments of the last call of that tool, or none when it was not called.
     std::optional<QStringList> argumentsOf(const QString& tool) const;

@@ -1,4 +1,4 @@
-#include "logic/converter/result_line.h"
+#include "logic/converter/parse_result_line.h"
 
 #include "logic/models/classify_convert_error.h"
 #include "logic/models/heic_outcome.h"

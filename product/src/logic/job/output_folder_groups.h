@@ -1,7 +1,5 @@
 #pragma once
 
-#include "logic/models/file_name_case.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -9,10 +7,6 @@
 #include <vector>
 
 namespace tulvio {
-
-// `files` followed by those of `paths` that are not yet present by `rule`, counting earlier
-// paths of the same call too. Paths are kept as given.
-QStringList withNewPaths(const QStringList& files, const QStringList& paths, FileNameCase rule);
 
 // The files of one batch and the folder their JPEG files go to.
 struct FolderGroup {
