@@ -84,7 +84,7 @@ QFuture<void> JsonSettingsService::_set(const QString& key, Json value) {
         // made while the previous write was running.
         auto written = std::make_shared<QPromise<std::optional<QString>>>();
         written->start();
-        const QFuture<std::optional<QString>> result = written->future();
+        QFuture<std::optional<QString>> result = written->future();
         QThreadPool::globalInstance()->start([written, file = _file, text = _values.dump(2)] {
             written->addResult(writeSettingsFile(file, text, RenameFile{}));
             written->finish();
