@@ -4,6 +4,7 @@
 #include "logic/converter/batch_targets.h"
 #include "logic/converter/output_lines.h"
 #include "logic/converter/result_line.h"
+#include "logic/converter/worker_process.h"
 #include "logic/models/path_names.h"
 
 #include <QDir>
@@ -60,8 +61,7 @@ public:
         // worker that looks at it sees its end instead of waiting for the batch forever.
         _process.setStandardInputFile(QProcess::nullDevice());
         _process.setStandardErrorFile(QProcess::nullDevice());
-        _process.setProgram(command.program);
-        _process.setArguments(command.arguments);
+        prepareWorkerStart(_process, command);
         _process.start();
     }
 
