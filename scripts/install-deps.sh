@@ -15,6 +15,8 @@ packages=(
   fonts-material-design-icons-iconfont fonts-noto-core fonts-noto-cjk
   xvfb xauth xdg-utils
   g++-mingw-w64-x86-64-posix wine wine64 python3
+  # The Windows program built with the Qt for Windows kit uses Debian's Qt tools on the host.
+  qt6-base-dev-tools qt6-declarative-dev-tools qt6-shader-baker qt6-shadertools-dev
 )
 # The colour reference check runs an npm package with node; a machine that already has node keeps its own.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
