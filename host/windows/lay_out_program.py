@@ -29,7 +29,8 @@ def module_folder(kit, uri):
 
 
 def modules_with_dependencies(kit, uris):
-    """The modules and the ones their qmldir files import, depend on or fall back to."""
+    """The modules and the ones their qmldir files import, depend on or fall back to, and the ones
+    their own QML files import (a style's controls use modules its qmldir does not name)."""
     wanted = list(uris)
     seen = set()
     while wanted:
@@ -40,6 +41,7 @@ def modules_with_dependencies(kit, uris):
         if not qmldir.is_file():
             sys.exit(f"lay_out_program: the kit has no QML module {uri} ({qmldir})")
         seen.add(uri)
+        wanted.extend(qml_imports(sorted(module_folder(kit, uri).glob("*.qml"))))
         for line in qmldir.read_text(encoding="utf-8").splitlines():
             words = line.split()
             # Optional imports name other styles the app never selects.

@@ -11,16 +11,19 @@ namespace {
 
 void collectTexts(const QQuickItem* item, qreal pixelRatio, QStringList& lines) {
     if (!item->isVisible() || item->opacity() <= 0) return;
-    const QVariant text = item->property("text");
-    if (text.typeId() == QMetaType::QString && !text.toString().isEmpty()) {
-        const QPointF centre =
-            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)) * pixelRatio;
+    const QPointF centre =
+        item->mapToScene(QPointF(item->width() / 2, item->height() / 2)) * pixelRatio;
+    const auto append = [&](QString text) {
         // One line per item, whatever line breaks the text holds.
         lines.append(QStringLiteral("%1\t%2,%3")
-                         .arg(text.toString().replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                         .arg(text.replace(QLatin1Char('\n'), QLatin1Char(' ')),
                               QString::number(qRound(centre.x())),
                               QString::number(qRound(centre.y()))));
-    }
+    };
+    const QVariant text = item->property("text");
+    if (text.typeId() == QMetaType::QString && !text.toString().isEmpty()) append(text.toString());
+    // Buttons that show only an icon are found by their names.
+    if (!item->objectName().isEmpty()) append(QLatin1Char('#') + item->objectName());
     for (const QQuickItem* child : item->childItems()) collectTexts(child, pixelRatio, lines);
 }
 

@@ -206,9 +206,8 @@ public:
     DWORD processId() const { return _process.dwProcessId; }
 
     void screenshot(const fs::path& target) const {
-        std::error_code ignored;
-        fs::copy_file(_dump / "view.png", target, fs::copy_options::overwrite_existing, ignored);
-        expectTrue(!ignored, "screenshot " + target.filename().string() + " saved");
+        const bool saved = CopyFileW((_dump / "view.png").c_str(), target.c_str(), FALSE) != FALSE;
+        expectTrue(saved, "screenshot " + target.filename().string() + " saved");
     }
 
     // Closes the window as the user does; the exit code, or 99 when the program did not end.
@@ -247,22 +246,24 @@ void testStarts(const Folders& folders) {
          96,
          R"({"themeMode": "light", "locale": "en"})",
          L"",
-         {"Add HEIC files\xE2\x80\xA6", "iPhone photos \xE2\x86\x92 universal JPEGs"},
+         {"iPhone photos \xE2\x86\x92 universal JPEGs", "JPEG quality", "Convert 0 files"},
          "1100x760",
          ""},
         {"dark",
          144,
          R"({"themeMode": "dark", "locale": "en"})",
          L"",
-         {"Add HEIC files\xE2\x80\xA6", "JPEG quality"},
+         {"iPhone photos \xE2\x86\x92 universal JPEGs", "JPEG quality"},
          "1650x1140",
          ""},
+        // "Фото с iPhone → универсальные JPEG"
         {"russian",
          96,
          "",
          L"russian",
-         {"\xD0\x94\xD0\xBE\xD0\xB1\xD0\xB0\xD0\xB2\xD0\xB8\xD1\x82\xD1\x8C "
-          "\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB\xD1\x8B HEIC\xE2\x80\xA6"},
+         {"\xD0\xA4\xD0\xBE\xD1\x82\xD0\xBE \xD1\x81 iPhone \xE2\x86\x92 "
+          "\xD1\x83\xD0\xBD\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x80\xD1\x81\xD0\xB0\xD0\xBB"
+          "\xD1\x8C\xD0\xBD\xD1\x8B\xD0\xB5 JPEG"},
          "1100x760",
          "\"locale\": \"ru\""},
     };
@@ -378,7 +379,7 @@ void testConvertsThroughTheWindow(const Folders& folders) {
                      {L"TULVIO_SYSTEM_TOOL_LOG", log.wstring()},
                      {L"TULVIO_SYSTEM_TOOL_JPEG", (folders.work / "small.jpg").wstring()}});
     if (program.window() == nullptr) return fail("the window never appeared");
-    program.click(program.waitForItem("Add HEIC files"), "Add HEIC files");
+    program.click(program.waitForItem("#addFilesButton"), "#addFilesButton");
 
     HWND dialog = waitForDialog(program.processId());
     HWND name = dialog ? firstEdit(dialog) : nullptr;
