@@ -46,14 +46,15 @@ SceneDump::SceneDump(QQuickWindow& view, QString folder)
 void SceneDump::write() {
     QStringList texts;
     collectTexts(_view.contentItem(), _view.devicePixelRatio(), texts);
-    // Written whole under a temporary name, so a reader never sees half of either file.
+    // Each written whole under a temporary name, so a reader never sees half of either; the
+    // picture first, so it is never older than the texts a reader has just seen.
+    QSaveFile picture(_folder + QStringLiteral("/view.png"));
+    if (picture.open(QIODevice::WriteOnly) && _view.grabWindow().save(&picture, "PNG")) {
+        picture.commit();
+    }
     QSaveFile textFile(_folder + QStringLiteral("/texts.txt"));
     if (textFile.open(QIODevice::WriteOnly)) {
         textFile.write(texts.join(QLatin1Char('\n')).toUtf8());
         textFile.commit();
-    }
-    QSaveFile picture(_folder + QStringLiteral("/view.png"));
-    if (picture.open(QIODevice::WriteOnly) && _view.grabWindow().save(&picture, "PNG")) {
-        picture.commit();
     }
 }
