@@ -3,7 +3,9 @@
 namespace olvane::engine {
 
 Engine::Engine(EngineProject project)
-    : _project(std::move(project)), _windowService(_view), _appLibrary(_project.appLibraryPath()) {
+    : _project(std::move(project)),
+      _quickWindowService(_view),
+      _appLibrary(_project.appLibraryPath()) {
     _view.setResizeMode(QQuickView::SizeRootObjectToView);
 }
 
@@ -14,21 +16,30 @@ Engine::~Engine() {
 }
 
 std::optional<QString> Engine::run() {
+    if (auto failure = load()) return failure;
+    runEntry();
+    return std::nullopt;
+}
+
+std::optional<QString> Engine::load() {
     if (!_appLibrary.load()) {
         return QStringLiteral("cannot load the app library: %1").arg(_appLibrary.errorString());
     }
-    const auto entry = reinterpret_cast<AppEntry>(_appLibrary.resolve(appEntrySymbol));
-    if (!entry) {
+    _entry = reinterpret_cast<AppEntry>(_appLibrary.resolve(appEntrySymbol));
+    if (!_entry) {
         return QStringLiteral("the app library %1 has no entry %2")
             .arg(_project.appLibraryPath(), QString::fromLatin1(appEntrySymbol));
     }
-    entry(*this);
     return std::nullopt;
+}
+
+void Engine::runEntry() {
+    if (_entry) _entry(*this);
 }
 
 QQmlEngine& Engine::qmlEngine() { return *_view.engine(); }
 
-WindowService* Engine::windowService() { return &_windowService; }
+WindowService* Engine::windowService() { return _windowService; }
 
 void Engine::setRootView(const QUrl& source, const QVariantMap& initialProperties) {
     _view.setInitialProperties(initialProperties);

@@ -29,6 +29,14 @@ public:
 
     // Loads the app library and runs its entry; gives a one-line reason when it cannot.
     std::optional<QString> run();
+    // The two halves of run(), for a host that must register its services in between: the
+    // app's entry asks for them at once.
+    std::optional<QString> load();
+    void runEntry();
+
+    // Replaces the engine's own window management, which handles a top-level Qt window; null
+    // when nobody manages the window.
+    void setWindowService(WindowService* service) { _windowService = service; }
 
     QQuickView& view() { return _view; }
 
@@ -40,8 +48,10 @@ public:
 private:
     EngineProject _project;
     QQuickView _view;
-    QuickWindowService _windowService;
+    QuickWindowService _quickWindowService;
+    WindowService* _windowService = &_quickWindowService;
     QLibrary _appLibrary;
+    AppEntry _entry = nullptr;
 };
 
 }  // namespace olvane::engine

@@ -5,21 +5,27 @@
 include_guard(GLOBAL)
 include(${PROJECT_SOURCE_DIR}/tests/support/win32/wine_tests.cmake)
 
-# The program folder the deliverables are made of, and the target that lays it out. Until the
-# Qt Quick engine is built here, that is the host with its stand-in engine and plug-ins and an
-# empty app library, which is all the stand-in looks for.
-set(TULVIO_WINDOWS_PROGRAM_DIR ${CMAKE_BINARY_DIR}/windows-standin-program CACHE INTERNAL "")
-set(program_target tulvio_windows_standin_program)
-set(standin_files tulvio.exe olvane_engine.dll file_dialogs_plugin.dll screen_info_plugin.dll
-    window_manager_plugin.dll)
-list(TRANSFORM standin_files PREPEND ${TULVIO_WINDOWS_BUILD}/bin/)
-add_custom_target(tulvio_windows_standin_program ALL
-    COMMAND ${CMAKE_COMMAND} -E rm -rf ${TULVIO_WINDOWS_PROGRAM_DIR}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${TULVIO_WINDOWS_PROGRAM_DIR}/data
-    COMMAND ${CMAKE_COMMAND} -E copy ${standin_files} ${TULVIO_WINDOWS_PROGRAM_DIR}
-    COMMAND ${CMAKE_COMMAND} -E touch ${TULVIO_WINDOWS_PROGRAM_DIR}/data/app.so
-    COMMENT "Laying out the Windows program with the stand-in engine")
-add_dependencies(tulvio_windows_standin_program tulvio_windows)
+# The program folder the deliverables are made of, and the target that lays it out: the complete
+# program when a Qt for Windows kit is at hand (host/windows/qt_kit.cmake). Without one, the host
+# with its stand-in engine and plug-ins and an empty app library, which is all the stand-in looks
+# for: enough to test the installer, nothing to hand to a user.
+if(TULVIO_WINDOWS_PROGRAM)
+    set(TULVIO_WINDOWS_PROGRAM_DIR ${TULVIO_WINDOWS_PROGRAM} CACHE INTERNAL "")
+    set(program_target tulvio_windows_program)
+else()
+    set(TULVIO_WINDOWS_PROGRAM_DIR ${CMAKE_BINARY_DIR}/windows-standin-program CACHE INTERNAL "")
+    set(program_target tulvio_windows_standin_program)
+    set(standin_files tulvio.exe olvane_engine.dll file_dialogs_plugin.dll screen_info_plugin.dll
+        window_manager_plugin.dll)
+    list(TRANSFORM standin_files PREPEND ${TULVIO_WINDOWS_BUILD}/bin/)
+    add_custom_target(tulvio_windows_standin_program ALL
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${TULVIO_WINDOWS_PROGRAM_DIR}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${TULVIO_WINDOWS_PROGRAM_DIR}/data
+        COMMAND ${CMAKE_COMMAND} -E copy ${standin_files} ${TULVIO_WINDOWS_PROGRAM_DIR}
+        COMMAND ${CMAKE_COMMAND} -E touch ${TULVIO_WINDOWS_PROGRAM_DIR}/data/app.so
+        COMMENT "Laying out the Windows program with the stand-in engine")
+    add_dependencies(tulvio_windows_standin_program tulvio_windows)
+endif()
 
 set(TULVIO_WINDOWS_PACKAGE_COMMAND
     ${PROJECT_SOURCE_DIR}/scripts/package-windows.sh ${TULVIO_WINDOWS_PROGRAM_DIR}

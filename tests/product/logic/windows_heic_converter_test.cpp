@@ -45,7 +45,7 @@ protected:
 
     Scratch scratch;
     QString out = scratch.folder("вывод 照片");
-    WindowsHeicConverter converter;
+    WindowsHeicConverter converter{TULVIO_FAKE_SYSTEM_DIR};
 };
 
 }  // namespace
@@ -59,7 +59,7 @@ TEST_F(WindowsConverterTest, RunsTheScriptWithExactlySevenArgumentsAndTheListAsW
     const BatchRun run = runBatch(converter, {source}, out, 85);
 
     ASSERT_EQ(run.failure, "");
-    const auto arguments = tools.argumentsOf("powershell");
+    const auto arguments = tools.argumentsOf("powershell.exe");
     ASSERT_TRUE(arguments);
     ASSERT_EQ(arguments->size(), 7);
     EXPECT_EQ(arguments->mid(0, 4),
@@ -188,26 +188,32 @@ TEST_F(WindowsConverterTest, AnEmptyBatchStartsNothing) {
     EXPECT_EQ(run.failure, "");
     EXPECT_TRUE(run.outcomes.empty());
     EXPECT_TRUE(run.progress.empty());
-    EXPECT_EQ(tools.argumentsOf("powershell"), std::nullopt);
+    EXPECT_EQ(tools.argumentsOf("powershell.exe"), std::nullopt);
 }
 
 TEST_F(WindowsConverterTest, ABatchThatCannotRunFailsAndLeavesNoTemporaryFolder) {
     const QString source = scratch.file("in/a.heic");
     const struct {
         const char* label;
-        bool toolsOnPath;
+        QString systemFolder;
         QString outDir;
         const char* failureMentions;
     } cases[] = {
-        {"no powershell", false, out, "powershell"},
-        {"output folder cannot be examined", true, out + "/" + QString(300, u'n'), "output"},
+        {"no powershell in the system folder", scratch.folder("empty system"), out, "powershell"},
+        {"system folder unknown", "", out, "system folder"},
+        {"output folder cannot be examined", TULVIO_FAKE_SYSTEM_DIR, out + "/" + QString(300, u'n'),
+         "output"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        FakeTools tools(scratch.path(QString("record ") + c.label), c.toolsOnPath);
+        // The stand-ins on the search path are never a way out for a missing system program.
+        FakeTools tools(scratch.path(QString("record ") + c.label));
+        WindowsHeicConverter converter(c.systemFolder);
         const BatchRun run = runBatch(converter, {source}, c.outDir);
         EXPECT_NE(run.failure.find(c.failureMentions), std::string::npos) << run.failure;
         EXPECT_TRUE(run.progress.empty());
+        EXPECT_EQ(tools.argumentsOf("powershell"), std::nullopt);
+        EXPECT_EQ(tools.argumentsOf("powershell.exe"), std::nullopt);
         EXPECT_EQ(scratch.temporaryLeftovers(), QStringList());
     }
 }
@@ -222,7 +228,7 @@ TEST_F(WindowsConverterTest, NoTemporaryFolderMeansNoBatch) {
         qputenv("TMPDIR", QFile::encodeName(temporaryRoot));
         const BatchRun run = runBatch(converter, {source}, out);
         EXPECT_NE(run.failure.find("temporary folder"), std::string::npos) << run.failure;
-        EXPECT_EQ(tools.argumentsOf("powershell"), std::nullopt);
+        EXPECT_EQ(tools.argumentsOf("powershell.exe"), std::nullopt);
     }
     qputenv("TMPDIR", saved);
 }
@@ -232,11 +238,16 @@ TEST_F(WindowsConverterTest, TheStorePageOpensThroughCmdStart) {
         FakeTools tools(scratch.path("record"));
         ASSERT_EQ(failureOf(converter.openHeifExtensionStore()), "");
         EXPECT_EQ(
-            tools.argumentsOf("cmd"),
+            tools.argumentsOf("cmd.exe"),
             (QStringList{"/c", "start", "", "ms-windows-store://pdp/?productid=9PMMSR1CGPWG"}));
     }
-    FakeTools noTools(scratch.path("record without cmd"), false);
-    EXPECT_NE(failureOf(converter.openHeifExtensionStore()).find("cmd"), std::string::npos);
+    for (const QString& systemFolder : {scratch.folder("system without cmd"), QString()}) {
+        SCOPED_TRACE(systemFolder.toStdString());
+        FakeTools tools(scratch.path("record without cmd"));
+        WindowsHeicConverter withoutCmd(systemFolder);
+        EXPECT_NE(failureOf(withoutCmd.openHeifExtensionStore()).find("cmd"), std::string::npos);
+        EXPECT_EQ(tools.argumentsOf("cmd"), std::nullopt);
+    }
 }
 
 TEST_F(WindowsConverterTest, StopEndsPowerShellKeepsReportedResultsAndRemovesUnfinishedJpegs) {

@@ -4,6 +4,7 @@
 #include "logic/converter/batch_targets.h"
 #include "logic/converter/output_lines.h"
 #include "logic/converter/parse_result_line.h"
+#include "logic/converter/worker_process.h"
 #include "logic/models/path_names.h"
 
 #include <QDir>
@@ -68,8 +69,7 @@ public:
         // worker that looks at it sees its end instead of waiting for the batch forever.
         _process.setStandardInputFile(QProcess::nullDevice());
         _process.setStandardErrorFile(QProcess::nullDevice());
-        _process.setProgram(command.program);
-        _process.setArguments(command.arguments);
+        prepareWorkerStart(_process, command);
         // Before the start, which may already settle the batch (and so clear the handler again).
         if (_request.stop) _request.stop->setHandler([this] { stop(); });
         _process.start();

@@ -1,6 +1,7 @@
 #include "logic/converter/run_to_end.h"
 
 #include "async/operation.h"
+#include "logic/converter/worker_process.h"
 
 #include <QProcess>
 #include <QPromise>
@@ -31,7 +32,8 @@ QFuture<void> runToEnd(const WorkerCommand& command) {
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-    process->start(command.program, command.arguments);
+    prepareWorkerStart(*process, command);
+    process->start();
     return promise->future();
 }
 

@@ -21,7 +21,9 @@ const QString kStoreLink = QStringLiteral("ms-windows-store") + QStringLiteral("
 QFuture<std::vector<HeicOutcome>> WindowsHeicConverter::convertBatch(
     const QStringList& files, Progress onProgress, const QString& outDir, int quality,
     std::shared_ptr<BatchStop> stop) {
-    auto prepare = [quality](const QString& folder, const QString& listFile) {
+    auto prepare = [this, quality](const QString& folder, const QString& listFile) {
+        const QString powershell =
+            _systemProgram(QStringLiteral("WindowsPowerShell/v1.0/powershell.exe"));
         const QString script = QDir::toNativeSeparators(folder + QStringLiteral("/convert.ps1"));
         QFile file(script);
         const QByteArray text = conversionScript();
@@ -29,7 +31,7 @@ QFuture<std::vector<HeicOutcome>> WindowsHeicConverter::convertBatch(
             throw olvane::OperationError(
                 QStringLiteral("cannot write %1: %2").arg(script, file.errorString()));
         }
-        return WorkerCommand{QStringLiteral("powershell"),
+        return WorkerCommand{powershell,
                              {QStringLiteral("-NoProfile"), QStringLiteral("-ExecutionPolicy"),
                               QStringLiteral("Bypass"), QStringLiteral("-File"), script, listFile,
                               QString::number(quality)}};
@@ -45,9 +47,22 @@ QFuture<std::vector<HeicOutcome>> WindowsHeicConverter::convertBatch(
 }
 
 QFuture<void> WindowsHeicConverter::openHeifExtensionStore() {
-    // The empty argument is the window title start expects before what it opens.
-    return runToEnd({QStringLiteral("cmd"),
-                     {QStringLiteral("/c"), QStringLiteral("start"), QString(), kStoreLink}});
+    try {
+        // The empty argument is the window title start expects before what it opens.
+        return runToEnd({_systemProgram(QStringLiteral("cmd.exe")),
+                         {QStringLiteral("/c"), QStringLiteral("start"), QString(), kStoreLink}});
+    } catch (const olvane::OperationError& error) {
+        return olvane::failedOperation(QString::fromStdString(error.what()));
+    }
+}
+
+QString WindowsHeicConverter::_systemProgram(const QString& relativePath) const {
+    if (_systemFolder.isEmpty()) {
+        throw olvane::OperationError(
+            QStringLiteral("cannot start %1: the Windows system folder is unknown")
+                .arg(relativePath.section(QLatin1Char('/'), -1)));
+    }
+    return QDir::toNativeSeparators(_systemFolder + QLatin1Char('/') + relativePath);
 }
 
 }  // namespace tulvio

@@ -170,17 +170,24 @@ bool samePath(const fs::path& a, const fs::path& b) {
 
 struct VisibleWindowSearch {
     DWORD processId;
+    const wchar_t* className;
     HWND found = nullptr;
 };
 
-HWND visibleWindowOf(DWORD processId) {
-    VisibleWindowSearch search{processId};
+// The first visible top-level window of the process, of that window class when one is given.
+HWND visibleWindowOf(DWORD processId, const wchar_t* className = nullptr) {
+    VisibleWindowSearch search{processId, className};
     EnumWindows(
         [](HWND window, LPARAM data) -> BOOL {
             auto* search = reinterpret_cast<VisibleWindowSearch*>(data);
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
-            if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
+            wchar_t windowClass[64] = {};
+            GetClassNameW(window, windowClass, 64);
+            if (owner != search->processId || !IsWindowVisible(window) ||
+                (search->className != nullptr && std::wstring(windowClass) != search->className)) {
+                return TRUE;
+            }
             search->found = window;
             return FALSE;
         },
@@ -205,7 +212,8 @@ void checkProgramRuns(const fs::path& program) {
     const ULONGLONG deadline = GetTickCount64() + kGuardMilliseconds;
     while (window == nullptr && GetTickCount64() < deadline &&
            WaitForSingleObject(process.hProcess, 100) == WAIT_TIMEOUT) {
-        window = visibleWindowOf(process.dwProcessId);
+        // The host's own window, not one of the windows Qt keeps for itself.
+        window = visibleWindowOf(process.dwProcessId, L"TULVIO_HOST_WINDOW");
     }
     expectTrue(window != nullptr, "the program shows its window");
     if (window != nullptr) PostMessageW(window, WM_CLOSE, 0, 0);
