@@ -4,13 +4,15 @@
 #include "batch/list_reader.h"
 #include "codec/heic_to_jpeg.h"
 #include "files/output_file.h"
+#include "settings/quality_setting.h"
 
 #include <cstddef>
 
 namespace tulvio::worker {
 
 struct FileConversionSettings {
-    int quality = 85;
+    // Always given on the command line; the default only keeps the field from being unset.
+    int quality = quality_setting::kDefault;
     CodecSettings codec;
     OutputOptions output;
     std::size_t max_source_bytes = 0;
