@@ -10,7 +10,7 @@ packages=(
   qml6-module-qtqml-workerscript
   qml6-module-qt-labs-folderlistmodel qt6-translations-l10n
   nlohmann-json3-dev libgtest-dev libgmock-dev
-  libheif-dev libheif-examples libturbojpeg0-dev libjpeg-turbo-progs libpng-dev liblcms2-dev
+  libheif-dev libde265-dev libheif-examples libturbojpeg0-dev libjpeg-turbo-progs libpng-dev liblcms2-dev
   libimage-exiftool-perl
   fonts-material-design-icons-iconfont fonts-noto-core fonts-noto-cjk
   xvfb xauth xdg-utils xdotool dbus

@@ -2,6 +2,8 @@
 
 #include "codec/heif_boxes.h"
 #include "codec/heif_error_text.h"
+#include "codec/hevc_decoder.h"
+#include "codec/hevc_layout.h"
 #include "codec/nclx_profile.h"
 #include "conversion_error.h"
 
@@ -116,42 +118,32 @@ std::vector<std::uint8_t> read_icc(const heif_image_handle* handle) {
     return icc;
 }
 
-// JPEG decoders read YCbCr as BT.601 full range. Without an nclx box libheif assumes exactly
-// that, so such pictures (most phone photos) can skip RGB.
-bool stores_jpeg_colours(const heif_image_handle* handle) {
-    heif_color_profile_nclx* raw = nullptr;
-    if (heif_image_handle_get_nclx_color_profile(handle, &raw).code != heif_error_Ok) return true;
-    const std::unique_ptr<heif_color_profile_nclx, NclxFree> nclx(raw);
-    const auto matrix = nclx->matrix_coefficients;
-    const bool bt601 = matrix == heif_matrix_coefficients_ITU_R_BT_470_6_System_B_G ||
-                       matrix == heif_matrix_coefficients_ITU_R_BT_601_6;
-    return bt601 && nclx->full_range_flag != 0;
-}
-
-bool suits_planes(const heif_image_handle* handle) {
+// What libheif tells before decoding; the colours and the layout of the coded pictures are
+// checked by decode_hevc_planes().
+bool may_suit_planes(const heif_image_handle* handle) {
     return !heif_image_handle_has_alpha_channel(handle) &&
            heif_image_handle_get_luma_bits_per_pixel(handle) == 8 &&
-           heif_image_handle_get_chroma_bits_per_pixel(handle) == 8 && stores_jpeg_colours(handle);
+           heif_image_handle_get_chroma_bits_per_pixel(handle) == 8;
 }
 
-bool is_8bit_ycbcr420(const heif_image* image) {
-    if (heif_image_get_colorspace(image) != heif_colorspace_YCbCr ||
-        heif_image_get_chroma_format(image) != heif_chroma_420) {
-        return false;
-    }
-    for (auto channel : {heif_channel_Y, heif_channel_Cb, heif_channel_Cr}) {
-        if (heif_image_get_bits_per_pixel_range(image, channel) != 8) return false;
-    }
-    return true;
+std::optional<YcbcrPlanes> decode_planes(std::span<const std::uint8_t> file,
+                                         const heif_image_handle* handle, int threads) {
+    const auto layout = find_hevc_layout(file);
+    if (!layout) return std::nullopt;
+    // libheif gives the size after the turn; the coded pictures hold it before.
+    const bool sideways = layout->quarter_turns % 2 != 0;
+    const int width = heif_image_handle_get_width(handle);
+    const int height = heif_image_handle_get_height(handle);
+    return decode_hevc_planes(*layout, sideways ? height : width, sideways ? width : height,
+                              threads);
 }
 
-heif_error decode_as(const heif_image_handle* handle, heif_colorspace colorspace,
-                     heif_chroma chroma, heif_image** image) {
+heif_error decode_rgb(const heif_image_handle* handle, heif_chroma chroma, heif_image** image) {
     const std::unique_ptr<heif_decoding_options, OptionsFree> options(
         heif_decoding_options_alloc());
     // 10- and 12-bit pictures end up in an 8-bit JPEG; libheif rounds them on the way.
     options->convert_hdr_to_8bit = 1;
-    return heif_decode_image(handle, image, colorspace, chroma, options.get());
+    return heif_decode_image(handle, image, heif_colorspace_RGB, chroma, options.get());
 }
 
 }  // namespace
@@ -178,49 +170,37 @@ HeifPicture HeifPicture::decode(std::span<const std::uint8_t> file, const Decode
     picture.icc_ = read_icc(handle.get());
     picture.xmp_ = read_xmp(handle.get());
 
-    if (route == PixelRoute::planes_when_possible && suits_planes(handle.get())) {
-        heif_image* image = nullptr;
-        const heif_error error =
-            decode_as(handle.get(), heif_colorspace_YCbCr, heif_chroma_420, &image);
-        picture.image_.reset(image);
-        // A layout that libheif cannot turn into 4:2:0 still converts, through RGB.
-        if (error.code != heif_error_Ok &&
-            error.subcode != heif_suberror_Unsupported_color_conversion) {
-            check(error, file);
-        }
-        if (image != nullptr && is_8bit_ycbcr420(image)) {
-            picture.layout_ = Layout::ycbcr420;
-        } else {
-            picture.image_.reset();
-        }
+    if (route == PixelRoute::planes_when_possible && may_suit_planes(handle.get())) {
+        picture.planes_ = decode_planes(file, handle.get(), tile_threads);
     }
-    if (!picture.image_) {
-        const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
-        heif_image* image = nullptr;
-        const heif_error error =
-            decode_as(handle.get(), heif_colorspace_RGB,
-                      alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &image);
-        picture.image_.reset(image);
-        check(error, file);
-        if (heif_image_get_bits_per_pixel_range(picture.image_.get(), heif_channel_interleaved) !=
-            8) {
-            throw ConversionError("the picture could not be reduced to 8 bits per colour");
-        }
-        picture.layout_ = !alpha ? Layout::rgb
-                          : heif_image_handle_is_premultiplied_alpha(handle.get())
-                              ? Layout::rgba_premultiplied
-                              : Layout::rgba;
+    if (picture.planes_) {
+        picture.layout_ = Layout::ycbcr420;
+        picture.width_ = picture.planes_->width();
+        picture.height_ = picture.planes_->height();
+        return picture;
     }
+    const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
+    heif_image* image = nullptr;
+    const heif_error error = decode_rgb(
+        handle.get(), alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &image);
+    picture.image_.reset(image);
+    check(error, file);
+    if (heif_image_get_bits_per_pixel_range(picture.image_.get(), heif_channel_interleaved) != 8) {
+        throw ConversionError("the picture could not be reduced to 8 bits per colour");
+    }
+    picture.layout_ = !alpha ? Layout::rgb
+                      : heif_image_handle_is_premultiplied_alpha(handle.get())
+                          ? Layout::rgba_premultiplied
+                          : Layout::rgba;
     picture.width_ = heif_image_get_primary_width(picture.image_.get());
     picture.height_ = heif_image_get_primary_height(picture.image_.get());
     return picture;
 }
 
 const unsigned char* HeifPicture::plane(int index, int* stride) const {
-    static constexpr heif_channel kPlanes[] = {heif_channel_Y, heif_channel_Cb, heif_channel_Cr};
-    const heif_channel channel =
-        layout_ == Layout::ycbcr420 ? kPlanes[index] : heif_channel_interleaved;
-    return heif_image_get_plane_readonly(image_.get(), channel, stride);
+    const Plane& plane = planes_->plane(index);
+    *stride = plane.width();
+    return plane.row(0);
 }
 
 unsigned char* HeifPicture::interleaved_pixels(int* stride) {

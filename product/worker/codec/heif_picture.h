@@ -1,9 +1,12 @@
 #pragma once
 
+#include "codec/ycbcr_planes.h"
+
 #include <libheif/heif.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,9 +20,9 @@ struct DecodeLimits {
 };
 
 enum class PixelRoute {
-    // Hand 8-bit 4:2:0 BT.601 full-range pictures to the JPEG encoder as they come out of the
-    // HEVC decoder: JPEG stores exactly that, so a round trip through RGB only costs time and
-    // a second picture-sized buffer.
+    // Hand 8-bit 4:2:0 BT.601 full-range HEVC pictures to the JPEG encoder as they come out of
+    // the decoder: JPEG stores exactly that, so a round trip through RGB only costs time and
+    // memory.
     planes_when_possible,
     // Always go through interleaved RGB; kept so the benefit of the planes can be measured.
     rgb_only,
@@ -31,8 +34,8 @@ class HeifPicture {
 public:
     enum class Layout { ycbcr420, rgb, rgba, rgba_premultiplied };
 
-    // `tile_threads`: 0 decodes the tiles of a grid in the calling thread; more decodes that
-    // many tiles at a time on threads of libheif's while the calling thread waits.
+    // `tile_threads`: 0 decodes in the calling thread; more shares the picture, or the tiles of
+    // a grid, among that many threads.
     static HeifPicture decode(std::span<const std::uint8_t> file, const DecodeLimits& limits,
                               PixelRoute route, int tile_threads);
 
@@ -56,7 +59,8 @@ private:
         void operator()(heif_image* image) const { heif_image_release(image); }
     };
 
-    std::unique_ptr<heif_image, ImageRelease> image_;
+    std::unique_ptr<heif_image, ImageRelease> image_;  // the RGB layouts
+    std::optional<YcbcrPlanes> planes_;                // ycbcr420
     int width_ = 0;
     int height_ = 0;
     Layout layout_ = Layout::rgb;

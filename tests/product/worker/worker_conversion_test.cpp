@@ -19,9 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Two lossy steps (HEVC at 90, JPEG at 90) on small flat areas stay well within this; a wrong
-// colour matrix, a lost turn or a dropped alpha channel is far beyond it.
-constexpr double kMeanTolerance = 6.0;
+// Two lossy steps (HEVC at 90, JPEG at 90) on small flat areas stay within this, even where a
+// colour edge falls between two of the halved colour samples of a small odd-sized picture
+// (about 6.1); a wrong colour matrix (about 12 on these colours), a lost turn or a dropped alpha
+// channel is far beyond it.
+constexpr double kMeanTolerance = 7.0;
 
 int count_of(const std::vector<int>& markers, int marker) {
     return static_cast<int>(std::count(markers.begin(), markers.end(), marker));
@@ -85,11 +87,15 @@ Fixture from_png(const fs::path& folder, const Picture& picture, bool alpha, int
     return {folder / "photo.heic", picture.width, picture.height, same_as(picture)};
 }
 
-Fixture turned(const fs::path& folder, int orientation) {
-    const Picture stored = quadrants(64, 48);
+// libheif codes a 64 x 48 picture as a grid of one padded tile, and a 128 x 64 one as a single
+// picture.
+Fixture turned(const fs::path& folder, int orientation, const Picture& stored) {
     write_phone_style_heif(folder / "photo.heic", stored, {orientation, {}, {}});
     const bool sideways = orientation >= 5;
-    Fixture fixture{folder / "photo.heic", sideways ? 48 : 64, sideways ? 64 : 48, {}};
+    Fixture fixture{folder / "photo.heic",
+                    sideways ? stored.height : stored.width,
+                    sideways ? stored.width : stored.height,
+                    {}};
     fixture.expected = [stored, orientation](int x, int y, int c) {
         const auto [sx, sy] = stored_position(orientation, x, y, stored.width, stored.height);
         return stored.value8(sx, sy, c);
@@ -151,9 +157,13 @@ std::vector<ConversionCase> conversion_cases() {
          }},
     };
     for (int orientation = 2; orientation <= 8; ++orientation) {
-        cases.push_back({"TurnedByOrientation" + std::to_string(orientation),
-                         [orientation](const fs::path& f) { return turned(f, orientation); }});
+        cases.push_back(
+            {"TurnedByOrientation" + std::to_string(orientation), [orientation](const fs::path& f) {
+                 return turned(f, orientation, quadrants(64, 48));
+             }});
     }
+    cases.push_back({"SinglePictureTurnedByOrientation6",
+                     [](const fs::path& f) { return turned(f, 6, quadrants(128, 64)); }});
     // Phones write 512-pixel tiles; the last row and column reach over the picture's edge.
     cases.push_back({"GridOf512PixelTiles",
                      [](const fs::path& f) { return grid(f, quadrants(1100, 600), 512, 1); }});
@@ -163,6 +173,8 @@ std::vector<ConversionCase> conversion_cases() {
                              return grid(f, quadrants(200, 136), 64, orientation);
                          }});
     }
+    cases.push_back({"GridOfOddSizeTurnedByOrientation6",
+                     [](const fs::path& f) { return grid(f, quadrants(201, 137), 64, 6); }});
     return cases;
 }
 
@@ -336,10 +348,39 @@ TEST(ConvertsMetadata, SourceWithoutMetadataGivesJpegWithout) {
     EXPECT_EQ(count_of(jpeg.markers, 0xE2), 0);
 }
 
-TEST(ConvertsPixels, PlanesAndRgbRoutesGiveTheSamePicture) {
+struct RouteCase {
+    std::string name;
+    std::function<void(const fs::path& heic)> make;
+};
+
+void PrintTo(const RouteCase& value, std::ostream* out) { *out << value.name; }
+
+std::vector<RouteCase> route_cases() {
+    const auto heif_enc_of = [](const Picture& picture) {
+        return [picture](const fs::path& heic) {
+            write_png(heic.parent_path() / "ramps.png", picture, false, 8);
+            heif_enc(heic.parent_path() / "ramps.png", heic);
+        };
+    };
+    const auto grid_of = [](const Picture& picture, int tile, int orientation) {
+        return [=](const fs::path& heic) {
+            write_grid_heif(heic, picture, {tile, orientation, {}, {}, {}, {}, 90});
+        };
+    };
+    return {
+        {"SinglePicture", heif_enc_of(ramps(128, 64))},
+        {"GridOfOnePaddedTile", heif_enc_of(ramps(96, 64))},
+        {"GridOfOddSize", grid_of(ramps(201, 137), 64, 1)},
+        {"GridTurnedByOrientation8", grid_of(ramps(200, 136), 64, 8)},
+    };
+}
+
+class Routes : public ::testing::TestWithParam<RouteCase> {};
+
+// JPEG stores YCbCr, so the planes can skip RGB; the picture must come out the same.
+TEST_P(Routes, PlanesAndRgbGiveTheSamePicture) {
     const ScratchFolder folder;
-    write_png(folder / "ramps.png", ramps(96, 64), false, 8);
-    heif_enc(folder / "ramps.png", folder / "ramps.heic");
+    GetParam().make(folder / "ramps.heic");
     const std::string source = (folder / "ramps.heic").string();
 
     convert(folder.path(), {{source, (folder / "planes.jpg").string()}});
@@ -357,6 +398,9 @@ TEST(ConvertsPixels, PlanesAndRgbRoutesGiveTheSamePicture) {
                         }),
         1.5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, Routes, ::testing::ValuesIn(route_cases()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(ConvertsPixels, QualityReachesTheEncoder) {
     const ScratchFolder folder;

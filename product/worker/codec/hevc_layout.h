@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tulvio::worker {
+
+// libheif 1.15 turns every HEVC picture into RGB on the way out, even when asked for YCbCr,
+// which costs a third of a conversion. For the pictures phones and encoders usually write, the
+// HEVC data is found here and decoded without libheif; everything else is left to libheif.
+
+// The colour code points of an "nclx" colour box that bear on pixel values.
+struct ColourCodes {
+    int matrix = 0;
+    bool full_range = false;
+};
+
+// One coded picture: its decoder set-up (VPS, SPS, PPS) followed by its data, every unit
+// preceded by its length in four bytes.
+struct HevcTile {
+    std::vector<std::uint8_t> stream;
+    std::optional<ColourCodes> colours;  // its own colour box, when it has one
+};
+
+// The primary picture as one coded picture, or as a grid of them laid row by row, before it is
+// turned.
+struct HevcLayout {
+    std::vector<HevcTile> tiles;
+    int columns = 1;
+    int rows = 1;
+    // Of the assembled grid, which cuts off what the last tiles hold beyond it; 0 for a single
+    // picture, whose size is what its decoder gives.
+    int grid_width = 0;
+    int grid_height = 0;
+    int quarter_turns = 0;               // anticlockwise
+    std::optional<ColourCodes> colours;  // the primary picture's colour box
+};
+
+// Nothing when the primary picture is not HEVC or uses anything beyond tiles, a turn and
+// descriptive properties (a mirror, a crop, an overlay, ...), or when the file's structure does
+// not hold together.
+std::optional<HevcLayout> find_hevc_layout(std::span<const std::uint8_t> file);
+
+}  // namespace tulvio::worker
