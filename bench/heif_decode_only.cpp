@@ -1,9 +1,10 @@
 // heif-decode-only FILE...
 //
 // The yardstick of the worker's benchmark: decodes the primary picture of each file with
-// libheif, into the layout the decoder produces (no colour conversion, no encoding, no
-// output), one file after the other in this one process, with the C library's default memory
-// handling. Its CPU time per photo is what a conversion costs at the very least.
+// libheif into the layout libheif chooses for it (for HEVC, which libheif 1.15 always turns
+// into RGB, that is planar RGB), with no encoding and no output, one file after the other in
+// this one process, with the C library's default memory handling: what any program that reads
+// HEIF photos through libheif pays at the least.
 
 #include <libheif/heif.h>
 

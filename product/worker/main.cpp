@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     const FileConverter convert = [&conversion](const ListEntry& entry, int spare_cores,
                                                 const AnnounceScratch& announce) {
         FileConversionSettings settings = conversion;
-        // The calling thread only waits while libheif's threads decode the tiles.
+        // This process's own core and every idle one decode the picture together.
         settings.codec.tile_threads = spare_cores > 0 ? spare_cores + 1 : 0;
         return convert_file(entry, settings, announce);
     };
