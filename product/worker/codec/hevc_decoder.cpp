@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <functional>
 #include <memory>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -36,25 +36,39 @@ bool suits_jpeg(const de265_image* image, const std::optional<ColourCodes>& box)
     return are_jpeg_colours(colours);
 }
 
-using PictureUse = std::function<bool(const de265_image*)>;
-
-// Decodes the one picture of `tile` and hands it to `use` while it is valid.
+// Decodes the one picture of `tile` and hands it to `use` (which says whether it could use it)
+// while it is valid.
+template <typename PictureUse>
 bool decode_tile(const HevcTile& tile, int threads, const PictureUse& use) {
     const Decoder decoder(de265_new_decoder());
     if (!decoder) return false;
     if (threads > 1 && de265_start_worker_threads(decoder.get(), threads) != DE265_OK) {
         return false;
     }
-    const std::vector<std::uint8_t>& stream = tile.stream;
-    for (std::size_t at = 0; at < stream.size();) {
-        if (stream.size() - at < 4) return false;
-        const std::size_t length = (std::size_t{stream[at]} << 24) |
-                                   (std::size_t{stream[at + 1]} << 16) |
-                                   (std::size_t{stream[at + 2]} << 8) | stream[at + 3];
+    for (const auto unit : tile.setup) {
+        if (de265_push_NAL(decoder.get(), unit.data(), static_cast<int>(unit.size()), 0, nullptr) !=
+            DE265_OK) {
+            return false;
+        }
+    }
+    // Units may run from one piece into the next; only then are the pieces joined.
+    std::vector<std::uint8_t> joined;
+    std::span<const std::uint8_t> data;
+    if (tile.data.size() == 1) {
+        data = tile.data[0];
+    } else {
+        for (const auto piece : tile.data) joined.insert(joined.end(), piece.begin(), piece.end());
+        data = joined;
+    }
+    for (std::size_t at = 0; at < data.size();) {
+        if (data.size() - at < 4) return false;
+        const std::size_t length = (std::size_t{data[at]} << 24) |
+                                   (std::size_t{data[at + 1]} << 16) |
+                                   (std::size_t{data[at + 2]} << 8) | data[at + 3];
         at += 4;
-        if (length > stream.size() - at) return false;
-        if (de265_push_NAL(decoder.get(), stream.data() + at, static_cast<int>(length), 0,
-                           nullptr) != DE265_OK) {
+        if (length > data.size() - at) return false;
+        if (de265_push_NAL(decoder.get(), data.data() + at, static_cast<int>(length), 0, nullptr) !=
+            DE265_OK) {
             return false;
         }
         at += length;

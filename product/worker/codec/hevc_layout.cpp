@@ -162,21 +162,19 @@ std::optional<Items> read_items(Bytes file) {
     return items;
 }
 
-// The item's bytes, its extents joined; nothing when they lie outside the file.
-std::optional<std::vector<std::uint8_t>> item_data(const Items& items, std::uint32_t id,
-                                                   Bytes file) {
+// Where the item's bytes lie; nothing when any of them lie outside the file.
+std::optional<std::vector<Bytes>> item_extents(const Items& items, std::uint32_t id, Bytes file) {
     const auto location = items.locations.find(id);
     if (location == items.locations.end()) return std::nullopt;
     const Bytes source = location->second.in_idat ? items.idat : file;
-    std::vector<std::uint8_t> data;
+    std::vector<Bytes> parts;
     for (const Extent& extent : location->second.extents) {
         if (extent.offset > source.size() || extent.length > source.size() - extent.offset) {
             return std::nullopt;
         }
-        const auto part = source.subspan(extent.offset, extent.length);
-        data.insert(data.end(), part.begin(), part.end());
+        parts.push_back(source.subspan(extent.offset, extent.length));
     }
-    return data;
+    return parts;
 }
 
 // The properties of one item that matter here; anything that changes pixels in a way not
@@ -218,12 +216,12 @@ std::optional<ItemProperties> read_item_properties(const Items& items, std::uint
     return result;
 }
 
-// The decoder set-up units of an "hvcC" box, each preceded by its length in four bytes; nothing
-// when the box is damaged or its units' lengths are not four bytes long (libheif's own limit).
-std::optional<std::vector<std::uint8_t>> decoder_setup(Bytes hvcc) {
+// The decoder set-up units of an "hvcC" box; nothing when the box is damaged or announces
+// units' lengths other than four bytes long (libheif's own limit).
+std::optional<std::vector<Bytes>> decoder_setup(Bytes hvcc) {
     if (hvcc.size() < 23 || (hvcc[21] & 3) != 3) return std::nullopt;
     FieldReader fields(hvcc.subspan(22));
-    std::vector<std::uint8_t> units;
+    std::vector<Bytes> units;
     const std::uint64_t arrays = fields.take(1);
     for (std::uint64_t a = 0; a < arrays && fields.ok(); ++a) {
         fields.skip(1);  // completeness and unit type
@@ -232,10 +230,7 @@ std::optional<std::vector<std::uint8_t>> decoder_setup(Bytes hvcc) {
             const auto length = static_cast<std::size_t>(fields.take(2));
             const Bytes unit = fields.rest().first(std::min(length, fields.rest().size()));
             fields.skip(length);
-            if (!fields.ok()) break;
-            for (int shift : {24, 16, 8, 0})
-                units.push_back(static_cast<std::uint8_t>(length >> shift));
-            units.insert(units.end(), unit.begin(), unit.end());
+            if (fields.ok()) units.push_back(unit);
         }
     }
     if (!fields.ok()) return std::nullopt;
@@ -248,11 +243,10 @@ std::optional<HevcTile> coded_tile(const Items& items, std::uint32_t id, Bytes f
     if (type == items.types.end() || type->second != "hvc1" || !properties.has_hvcc) {
         return std::nullopt;
     }
-    auto stream = decoder_setup(properties.hvcc);
-    const auto data = item_data(items, id, file);
-    if (!stream || !data) return std::nullopt;
-    stream->insert(stream->end(), data->begin(), data->end());
-    return HevcTile{std::move(*stream), properties.colours};
+    auto setup = decoder_setup(properties.hvcc);
+    auto data = item_extents(items, id, file);
+    if (!setup || !data) return std::nullopt;
+    return HevcTile{std::move(*setup), std::move(*data), properties.colours};
 }
 
 }  // namespace
@@ -276,9 +270,11 @@ std::optional<HevcLayout> find_hevc_layout(std::span<const std::uint8_t> file) {
     }
     if (type->second != "grid") return std::nullopt;
 
-    const auto grid = item_data(*items, items->primary, file);
-    if (!grid) return std::nullopt;
-    FieldReader fields(*grid);
+    const auto extents = item_extents(*items, items->primary, file);
+    if (!extents) return std::nullopt;
+    std::vector<std::uint8_t> grid;
+    for (Bytes part : *extents) grid.insert(grid.end(), part.begin(), part.end());
+    FieldReader fields(grid);
     fields.skip(1);  // version
     const bool wide = (fields.take(1) & 1) != 0;
     layout.rows = static_cast<int>(fields.take(1)) + 1;

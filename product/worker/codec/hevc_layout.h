@@ -8,7 +8,7 @@
 namespace tulvio::worker {
 
 // libheif 1.15 turns every HEVC picture into RGB on the way out, even when asked for YCbCr,
-// which costs a third of a conversion. For the pictures phones and encoders usually write, the
+// which costs a third of a conversion and twice the memory. For the pictures phones and encoders usually write, the
 // HEVC data is found here and decoded without libheif; everything else is left to libheif.
 
 // The colour code points of an "nclx" colour box that bear on pixel values.
@@ -17,10 +17,13 @@ struct ColourCodes {
     bool full_range = false;
 };
 
-// One coded picture: its decoder set-up (VPS, SPS, PPS) followed by its data, every unit
-// preceded by its length in four bytes.
+// One coded picture, as parts of the file's bytes.
 struct HevcTile {
-    std::vector<std::uint8_t> stream;
+    // The decoder set-up units (VPS, SPS, PPS) of its "hvcC" box.
+    std::vector<std::span<const std::uint8_t>> setup;
+    // Its coded units, each preceded by its length in four bytes, in as many pieces as the file
+    // stores them in.
+    std::vector<std::span<const std::uint8_t>> data;
     std::optional<ColourCodes> colours;  // its own colour box, when it has one
 };
 
@@ -38,9 +41,9 @@ struct HevcLayout {
     std::optional<ColourCodes> colours;  // the primary picture's colour box
 };
 
-// Nothing when the primary picture is not HEVC or uses anything beyond tiles, a turn and
-// descriptive properties (a mirror, a crop, an overlay, ...), or when the file's structure does
-// not hold together.
+// The layout points into `file`, which must outlive it. Nothing when the primary picture is
+// not HEVC or uses anything beyond tiles, a turn and descriptive properties (a mirror, a crop,
+// an overlay, ...), or when the file's structure does not hold together.
 std::optional<HevcLayout> find_hevc_layout(std::span<const std::uint8_t> file);
 
 }  // namespace tulvio::worker

@@ -103,17 +103,20 @@ TEST_P(FindsLayout, OfThePrimaryPicture) {
     }
     ASSERT_EQ(layout->tiles.size(), static_cast<std::size_t>(layout->columns * layout->rows));
     for (const HevcTile& tile : layout->tiles) {
-        // Length-prefixed units that end exactly where the stream ends, the first of them the
-        // video parameter set (unit type 32).
-        const auto& stream = tile.stream;
-        ASSERT_GT(stream.size(), 5u);
-        EXPECT_EQ((stream[4] >> 1) & 0x3F, 32);
+        // The set-up starts with the video parameter set (unit type 32); the data are
+        // length-prefixed units that end exactly where the data end.
+        ASSERT_FALSE(tile.setup.empty());
+        ASSERT_FALSE(tile.setup[0].empty());
+        EXPECT_EQ((tile.setup[0][0] >> 1) & 0x3F, 32);
+        std::vector<std::uint8_t> data;
+        for (const auto piece : tile.data) data.insert(data.end(), piece.begin(), piece.end());
+        ASSERT_FALSE(data.empty());
         std::size_t at = 0;
-        while (stream.size() - at >= 4) {
-            at += 4 + ((std::size_t{stream[at]} << 24) | (std::size_t{stream[at + 1]} << 16) |
-                       (std::size_t{stream[at + 2]} << 8) | stream[at + 3]);
+        while (data.size() - at >= 4) {
+            at += 4 + ((std::size_t{data[at]} << 24) | (std::size_t{data[at + 1]} << 16) |
+                       (std::size_t{data[at + 2]} << 8) | data[at + 3]);
         }
-        EXPECT_EQ(at, stream.size());
+        EXPECT_EQ(at, data.size());
     }
 }
 
