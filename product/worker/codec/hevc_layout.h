@@ -7,9 +7,10 @@
 
 namespace tulvio::worker {
 
-// libheif 1.15 turns every HEVC picture into RGB on the way out, even when asked for YCbCr,
-// which costs a third of a conversion and twice the memory. For the pictures phones and encoders usually write, the
-// HEVC data is found here and decoded without libheif; everything else is left to libheif.
+// libheif 1.15 turns every HEVC picture into RGB on the way out, even when asked for YCbCr: a
+// cost in time and memory that a JPEG, which stores YCbCr itself, does not need. For the
+// pictures phones and encoders usually write, the HEVC data is found here and decoded without
+// libheif; everything else is left to libheif.
 
 // The colour code points of an "nclx" colour box that bear on pixel values.
 struct ColourCodes {
