@@ -1,5 +1,7 @@
 #include "codec/exif_fit.h"
 
+#include "codec/tiff_bytes.h"
+
 #include <cstring>
 #include <optional>
 
@@ -23,17 +25,10 @@ std::optional<std::size_t> value_size(std::uint32_t type, std::uint32_t count) {
 
 class Trimmer {
 public:
-    Trimmer(std::vector<std::uint8_t>& tiff, std::size_t limit) : tiff_(tiff), limit_(limit) {}
+    Trimmer(std::vector<std::uint8_t>& tiff, std::size_t limit)
+        : tiff_(tiff), bytes_(tiff), limit_(limit) {}
 
-    bool start() {
-        if (tiff_.size() < 8) return false;
-        if (tiff_[0] == 'I' && tiff_[1] == 'I') {
-            little_ = true;
-        } else if (tiff_[0] != 'M' || tiff_[1] != 'M') {
-            return false;
-        }
-        return read(2, 2) == 42;
-    }
+    bool start() { return bytes_.read_header(); }
 
     // Trims the chain of directories whose first offset is stored at `link`.
     void trim_chain(std::size_t link, int depth) {
@@ -116,23 +111,15 @@ private:
         return 2 + count * kEntrySize + 4 <= limit_ - at;
     }
 
+    // Everything read lies inside a directory that fits_directory() has checked.
     std::uint32_t read(std::size_t at, int width) const {
-        std::uint32_t value = 0;
-        for (int i = 0; i < width; ++i) {
-            value = (value << 8) | tiff_[at + (little_ ? width - 1 - i : i)];
-        }
-        return value;
+        return bytes_.read(at, width).value_or(0);
     }
-
-    void write(std::size_t at, int width, std::uint32_t value) {
-        for (int i = 0; i < width; ++i) {
-            tiff_[at + (little_ ? i : width - 1 - i)] = static_cast<std::uint8_t>(value >> (8 * i));
-        }
-    }
+    void write(std::size_t at, int width, std::uint32_t value) { bytes_.write(at, width, value); }
 
     std::vector<std::uint8_t>& tiff_;
+    TiffBytes bytes_;
     std::size_t limit_;
-    bool little_ = false;
 };
 
 }  // namespace
