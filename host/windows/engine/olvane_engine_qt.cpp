@@ -1,6 +1,7 @@
 #define OLVANE_ENGINE_IMPLEMENTATION
 #include "engine/olvane_engine.h"
 #include "engine/olvane_registrar.h"
+#include "engine/program_folder.h"
 
 #include "engine.h"
 #include "scene_dump.h"
@@ -54,27 +55,6 @@ struct OlvaneViewController {
 
 namespace {
 
-std::wstring executableFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length =
-            ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    return path.substr(0, path.find_last_of(L"\\/"));
-}
-
-// Relative project paths belong to the program's install folder, not the working directory.
-QString resolved(const wchar_t* path) {
-    const QString text = QString::fromWCharArray(path ? path : L"");
-    if (QFileInfo(text).isAbsolute()) return text;
-    return QString::fromStdWString(executableFolder()) + QLatin1Char('\\') + text;
-}
-
 // Direct3D under Wine draws nothing but the clear colour; the software scene graph draws all.
 bool runsUnderWine() {
     HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
@@ -115,7 +95,8 @@ void scheduleFrame(OlvaneEngine& engine) {
 OlvaneEngineRef OlvaneEngineCreate(const OlvaneEngineProperties* properties) {
     if (properties == nullptr) return nullptr;
     auto engine = std::make_unique<OlvaneEngine>();
-    engine->appLibraryPath = resolved(properties->app_library_path);
+    engine->appLibraryPath =
+        QString::fromStdWString(olvane::engine::inProgramFolder(properties->app_library_path));
     for (int i = 0; i < properties->entrypoint_argc; ++i) {
         engine->arguments.append(QString::fromUtf8(properties->entrypoint_argv[i]));
     }

@@ -1,5 +1,6 @@
 #define OLVANE_ENGINE_IMPLEMENTATION
 #include "engine/olvane_engine.h"
+#include "engine/program_folder.h"
 #include "standin/olvane_plugin_registrar.h"
 #include "standin/standin_log.h"
 
@@ -52,28 +53,6 @@ std::string Utf8(const std::wstring& text) {
     ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), result.data(),
                           length, nullptr, nullptr);
     return result;
-}
-
-std::wstring ExecutableFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length =
-            ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    return path.substr(0, path.find_last_of(L"\\/"));
-}
-
-// Relative project paths belong to the program's install folder, not the working directory.
-std::wstring Resolved(const wchar_t* path) {
-    std::wstring text = path ? path : L"";
-    const bool absolute =
-        text.size() >= 2 && (text[1] == L':' || (text[0] == L'\\' && text[1] == L'\\'));
-    return absolute ? text : ExecutableFolder() + L"\\" + text;
 }
 
 bool RootVisible(HWND view) { return ::IsWindowVisible(::GetAncestor(view, GA_ROOT)) != FALSE; }
@@ -157,7 +136,7 @@ HWND MakeViewWindow(int width, int height) {
 OlvaneEngineRef OlvaneEngineCreate(const OlvaneEngineProperties* properties) {
     if (properties == nullptr) return nullptr;
     auto engine = std::make_unique<OlvaneEngine>();
-    engine->app_library_path = Resolved(properties->app_library_path);
+    engine->app_library_path = olvane::engine::inProgramFolder(properties->app_library_path);
     for (int i = 0; i < properties->entrypoint_argc; ++i) {
         engine->arguments.emplace_back(properties->entrypoint_argv[i]);
     }
