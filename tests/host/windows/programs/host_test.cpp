@@ -8,6 +8,7 @@
 #include "engine_project.h"
 #include "engine_window.h"
 #include "win32/checks.h"
+#include "win32/process_window.h"
 
 #include <io.h>
 #include <windows.h>
@@ -84,28 +85,6 @@ std::vector<std::string> expectedDwm(int lightTheme) {
     return {lightTheme == 0 ? "20\t1" : "20\t0"};
 }
 
-struct WindowSearch {
-    DWORD process;
-    HWND found;
-};
-
-HWND hostWindowOf(DWORD processId) {
-    WindowSearch search{processId, nullptr};
-    EnumWindows(
-        [](HWND hwnd, LPARAM data) -> BOOL {
-            auto* search = reinterpret_cast<WindowSearch*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(hwnd, &owner);
-            wchar_t name[64];
-            GetClassNameW(hwnd, name, 64);
-            if (owner != search->process || std::wstring(name) != kHostClass) return TRUE;
-            search->found = hwnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 std::wstring quotedCommandLine(const std::wstring& program, const std::wstring& arguments) {
     return L"\"" + program + L"\" " + arguments;
 }
@@ -155,7 +134,7 @@ Outcome runHost(const Launch& launch) {
     HANDLE waits[] = {ready, process.hProcess};
     outcome.cameUp = WaitForMultipleObjects(2, waits, FALSE, kGuardMilliseconds) == WAIT_OBJECT_0;
     if (outcome.cameUp) {
-        outcome.window = hostWindowOf(process.dwProcessId);
+        outcome.window = windowOfProcess(process.dwProcessId, kHostClass, Visibility::any);
         if (outcome.window != nullptr) {
             GetWindowRect(outcome.window, &outcome.outer);
             GetClientRect(outcome.window, &outcome.client);

@@ -7,6 +7,7 @@
 // holds system_tool_standin.exe.
 
 #include "win32/checks.h"
+#include "win32/process_window.h"
 
 #include <windows.h>
 
@@ -108,32 +109,6 @@ void setText(HKEY root, const wchar_t* key, const wchar_t* name, const std::wstr
                     DWORD((value.size() + 1) * sizeof(wchar_t)));
 }
 
-struct WindowSearch {
-    DWORD process;
-    const wchar_t* className;
-    HWND found;
-};
-
-HWND visibleWindowOf(DWORD process, const wchar_t* className) {
-    WindowSearch search{process, className, nullptr};
-    EnumWindows(
-        [](HWND hwnd, LPARAM data) -> BOOL {
-            auto* search = reinterpret_cast<WindowSearch*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(hwnd, &owner);
-            wchar_t name[64];
-            GetClassNameW(hwnd, name, 64);
-            if (owner != search->process || std::wstring(name) != search->className ||
-                !IsWindowVisible(hwnd)) {
-                return TRUE;
-            }
-            search->found = hwnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 std::string sizeText(const RECT& r) {
     return std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
 }
@@ -158,7 +133,7 @@ public:
         for (const auto& [key, value] : all) SetEnvironmentVariableW(key.c_str(), nullptr);
         if (_started) {
             waitUntil([this] {
-                _window = visibleWindowOf(_process.dwProcessId, kHostClass);
+                _window = windowOfProcess(_process.dwProcessId, kHostClass);
                 return _window != nullptr || WaitForSingleObject(_process.hProcess, 0) == 0;
             });
         }
@@ -341,7 +316,7 @@ private:
 
 HWND waitForDialog(DWORD process) {
     HWND dialog = nullptr;
-    waitUntil([&] { return (dialog = visibleWindowOf(process, L"#32770")) != nullptr; });
+    waitUntil([&] { return (dialog = windowOfProcess(process, L"#32770")) != nullptr; });
     return dialog;
 }
 

@@ -10,6 +10,7 @@
 //   installer_test SETUP_EXE PROGRAM_FOLDER VERSION UNPACKED_ZIP   (Windows paths)
 
 #include "win32/checks.h"
+#include "win32/process_window.h"
 
 #include <objbase.h>
 #include <shlobj.h>
@@ -168,33 +169,6 @@ bool samePath(const fs::path& a, const fs::path& b) {
     return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
 }
 
-struct VisibleWindowSearch {
-    DWORD processId;
-    const wchar_t* className;
-    HWND found = nullptr;
-};
-
-// The first visible top-level window of the process, of that window class when one is given.
-HWND visibleWindowOf(DWORD processId, const wchar_t* className = nullptr) {
-    VisibleWindowSearch search{processId, className};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* search = reinterpret_cast<VisibleWindowSearch*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t windowClass[64] = {};
-            GetClassNameW(window, windowClass, 64);
-            if (owner != search->processId || !IsWindowVisible(window) ||
-                (search->className != nullptr && std::wstring(windowClass) != search->className)) {
-                return TRUE;
-            }
-            search->found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // Starts the program as the shortcut does, from another working folder, waits for its window
 // and closes it like a user.
 void checkProgramRuns(const fs::path& program) {
@@ -213,7 +187,7 @@ void checkProgramRuns(const fs::path& program) {
     while (window == nullptr && GetTickCount64() < deadline &&
            WaitForSingleObject(process.hProcess, 100) == WAIT_TIMEOUT) {
         // The host's own window, not one of the windows Qt keeps for itself.
-        window = visibleWindowOf(process.dwProcessId, L"TULVIO_HOST_WINDOW");
+        window = windowOfProcess(process.dwProcessId, L"TULVIO_HOST_WINDOW");
     }
     expectTrue(window != nullptr, "the program shows its window");
     if (window != nullptr) PostMessageW(window, WM_CLOSE, 0, 0);
@@ -320,7 +294,7 @@ void checkLanguagePage(const Layout& layout) {
     const ULONGLONG deadline = GetTickCount64() + kGuardMilliseconds;
     while (combo == nullptr && GetTickCount64() < deadline &&
            WaitForSingleObject(process.hProcess, 100) == WAIT_TIMEOUT) {
-        page = visibleWindowOf(process.dwProcessId);
+        page = windowOfProcess(process.dwProcessId);
         if (page != nullptr) combo = FindWindowExW(page, nullptr, L"ComboBox", nullptr);
     }
     expectTrue(combo != nullptr, "the first page asks for the language");
@@ -335,7 +309,7 @@ void checkLanguagePage(const Layout& layout) {
     // Next, and at the end Finish, share the control id 1 on every page of the wizard.
     while (GetTickCount64() < deadline &&
            WaitForSingleObject(process.hProcess, 200) == WAIT_TIMEOUT) {
-        page = visibleWindowOf(process.dwProcessId);
+        page = windowOfProcess(process.dwProcessId);
         if (page == nullptr) continue;
         HWND finishRun = nullptr;
         EnumChildWindows(
