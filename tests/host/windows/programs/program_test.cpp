@@ -285,15 +285,24 @@ fs::path systemFolder() {
     return fs::path(std::wstring(folder, length));
 }
 
-// The stand-ins take the places of PowerShell and cmd in the prefix's system folder for one
-// test, and Wine is told to run them instead of its own programs of those names.
+fs::path windowsFolder() {
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetWindowsDirectoryW(folder, MAX_PATH);
+    return fs::path(std::wstring(folder, length));
+}
+
+// The stand-ins take the places of PowerShell and cmd in the prefix's system folder and of
+// Explorer in its Windows folder for one test, and Wine is told to run them instead of its own
+// programs of those names. Wine's desktop, an Explorer from the system folder, is running by
+// then and stays untouched.
 class SystemToolStandIns {
 public:
     explicit SystemToolStandIns(const fs::path& standIn)
         : _powershell(systemFolder() / "WindowsPowerShell" / "v1.0" / "powershell.exe"),
-          _cmd(systemFolder() / "cmd.exe") {
+          _cmd(systemFolder() / "cmd.exe"),
+          _explorer(windowsFolder() / "explorer.exe") {
         fs::create_directories(_powershell.parent_path());
-        for (const fs::path& tool : {_powershell, _cmd}) {
+        for (const fs::path& tool : {_powershell, _cmd, _explorer}) {
             std::error_code ignored;
             fs::rename(tool, tool.wstring() + L".saved", ignored);
             fs::copy_file(standIn, tool, fs::copy_options::overwrite_existing);
@@ -301,7 +310,7 @@ public:
         }
     }
     ~SystemToolStandIns() {
-        for (const fs::path& tool : {_powershell, _cmd}) {
+        for (const fs::path& tool : {_powershell, _cmd, _explorer}) {
             RegDeleteKeyValueW(HKEY_CURRENT_USER, kWineOverrides, tool.filename().c_str());
             std::error_code ignored;
             fs::remove(tool, ignored);
@@ -312,6 +321,7 @@ public:
 private:
     fs::path _powershell;
     fs::path _cmd;
+    fs::path _explorer;
 };
 
 HWND waitForDialog(DWORD process) {
@@ -336,7 +346,8 @@ HWND firstEdit(HWND dialog) {
 }
 
 // Two photos through the window: added with the file dialog, converted by the stand-in
-// PowerShell, one of them without the decoder; the missing-codec card's button runs cmd.
+// PowerShell, one of them without the decoder; the missing-codec card's button runs cmd, and
+// "Show in folder" runs Explorer with the converted photo selected.
 void testConvertsThroughTheWindow(const Folders& folders) {
     inCase("conversion");
     const fs::path photos = folders.work / "photos";
@@ -374,6 +385,8 @@ void testConvertsThroughTheWindow(const Folders& folders) {
                "the missing-codec card is shown");
     program.click(results, "Open Microsoft Store");
     waitUntil([&] { return readFile(log).find("cmd.exe") != std::string::npos; });
+    program.click(results, "Show in folder");
+    waitUntil([&] { return readFile(log).find("explorer.exe") != std::string::npos; });
     expectEqual(program.close(), DWORD(0), "exit code after closing the window");
 
     expectTrue(fs::exists(photos / "a.jpg"), "the converted photo's JPEG is beside it");
@@ -382,7 +395,9 @@ void testConvertsThroughTheWindow(const Folders& folders) {
         system +
             "\\WindowsPowerShell\\v1.0\\powershell.exe\t-NoProfile\t-ExecutionPolicy\tBypass"
             "\t-File",
-        system + "\\cmd.exe\t/c\tstart\t\tms-windows-store://pdp/?productid=9PMMSR1CGPWG"};
+        system + "\\cmd.exe\t/c\tstart\t\tms-windows-store://pdp/?productid=9PMMSR1CGPWG",
+        utf8(windowsFolder().wstring()) + "\\explorer.exe\t/select,\t" +
+            utf8((photos / "a.jpg").wstring())};
     const std::vector<std::string> started = lines(readFile(log));
     expectEqual(started.size(), expected.size(), "programs started: " + readFile(log));
     for (std::size_t i = 0; i < started.size() && i < expected.size(); ++i) {
