@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <span>
 #include <thread>
 #include <vector>
@@ -153,10 +154,16 @@ std::optional<YcbcrPlanes> decode_grid(const HevcLayout& layout, int threads) {
     std::atomic<std::size_t> next{1};
     std::atomic<bool> failed{false};
     const auto work = [&] {
-        for (std::size_t i = next++; i < layout.tiles.size() && !failed; i = next++) {
-            const bool placed = decode_tile(
-                layout.tiles[i], 0, [&](const de265_image* image) { return place_tile(i, image); });
-            if (!placed) failed = true;
+        // Runs on threads of its own, where an escaping exception would end the process.
+        try {
+            for (std::size_t i = next++; i < layout.tiles.size() && !failed; i = next++) {
+                const bool placed = decode_tile(layout.tiles[i], 0, [&](const de265_image* image) {
+                    return place_tile(i, image);
+                });
+                if (!placed) failed = true;
+            }
+        } catch (const std::bad_alloc&) {
+            failed = true;
         }
     };
     {
