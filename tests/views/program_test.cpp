@@ -19,6 +19,19 @@ void copyInto(const QString& source, const QString& target) {
     ASSERT_TRUE(QFile::copy(source, target)) << qPrintable(source);
 }
 
+// The program ended with code 1 and one line naming `reason`, and, having started nothing, saved
+// nothing in the data folder.
+void expectRefusedInOneLine(QProcess& program, const char* reason, const QString& dataFolder) {
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    const QString error = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_EQ(error.count('\n'), 1) << qPrintable(error);
+    EXPECT_TRUE(error.startsWith("tulvio: ")) << qPrintable(error);
+    EXPECT_TRUE(error.contains(reason)) << qPrintable(error);
+    EXPECT_TRUE(QDir(dataFolder).isEmpty());
+}
+
 class BrokenInstallTest : public ::testing::TestWithParam<BrokenInstall> {};
 
 TEST_P(BrokenInstallTest, EndsWithCodeOneAndOneLineOnStandardError) {
@@ -42,14 +55,7 @@ TEST_P(BrokenInstallTest, EndsWithCodeOneAndOneLineOnStandardError) {
     // Started from elsewhere: the data folder is found beside the program, not here.
     program.setWorkingDirectory(QDir::rootPath());
     program.start(root.filePath("tulvio"), {});
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 1);
-    const QString error = QString::fromUtf8(program.readAllStandardError());
-    EXPECT_EQ(error.count('\n'), 1) << qPrintable(error);
-    EXPECT_TRUE(error.startsWith("tulvio: ")) << qPrintable(error);
-    EXPECT_TRUE(error.contains(GetParam().reason)) << qPrintable(error);
-    EXPECT_TRUE(QDir(settings.path()).isEmpty());
+    expectRefusedInOneLine(program, GetParam().reason, settings.path());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,15 +104,7 @@ TEST_P(MissingDisplayTest, EndsWithCodeOneAndOneLine) {
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(TULVIO_PROGRAM), {});
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 1);
-    const QString error = QString::fromUtf8(program.readAllStandardError());
-    EXPECT_EQ(error.count('\n'), 1) << qPrintable(error);
-    EXPECT_TRUE(error.startsWith("tulvio: ")) << qPrintable(error);
-    EXPECT_TRUE(error.contains(GetParam().reason)) << qPrintable(error);
-    // Nothing was started, so nothing was saved.
-    EXPECT_TRUE(QDir(settings.path()).isEmpty());
+    expectRefusedInOneLine(program, GetParam().reason, settings.path());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -87,15 +87,11 @@ Fixture from_png(const fs::path& folder, const Picture& picture, bool alpha, int
     return {folder / "photo.heic", picture.width, picture.height, same_as(picture)};
 }
 
-// libheif codes a 64 x 48 picture as a grid of one padded tile, and a 128 x 64 one as a single
-// picture.
-Fixture turned(const fs::path& folder, int orientation, const Picture& stored) {
-    write_phone_style_heif(folder / "photo.heic", stored, {orientation, {}, {}});
+// A file whose picture is `stored` turned as the Exif orientation says.
+Fixture shown_turned(const fs::path& heic, const Picture& stored, int orientation) {
     const bool sideways = orientation >= 5;
-    Fixture fixture{folder / "photo.heic",
-                    sideways ? stored.height : stored.width,
-                    sideways ? stored.width : stored.height,
-                    {}};
+    Fixture fixture{
+        heic, sideways ? stored.height : stored.width, sideways ? stored.width : stored.height, {}};
     fixture.expected = [stored, orientation](int x, int y, int c) {
         const auto [sx, sy] = stored_position(orientation, x, y, stored.width, stored.height);
         return stored.value8(sx, sy, c);
@@ -103,21 +99,19 @@ Fixture turned(const fs::path& folder, int orientation, const Picture& stored) {
     return fixture;
 }
 
+// libheif codes a 64 x 48 picture as a grid of one padded tile, and a 128 x 64 one as a single
+// picture.
+Fixture turned(const fs::path& folder, int orientation, const Picture& stored) {
+    write_phone_style_heif(folder / "photo.heic", stored, {orientation, {}, {}});
+    return shown_turned(folder / "photo.heic", stored, orientation);
+}
+
 // A phone-style grid photo; its Exif says the same turn as the grid, as phones write it, so a
 // worker that turned the picture by both would show.
 Fixture grid(const fs::path& folder, const Picture& stored, int tile, int orientation) {
     write_grid_heif(folder / "photo.heic", stored,
                     {tile, orientation, exif_tiff(orientation, "2024:05:06 07:08:09"), {}, {}, {}});
-    const bool sideways = orientation >= 5;
-    Fixture fixture{folder / "photo.heic",
-                    sideways ? stored.height : stored.width,
-                    sideways ? stored.width : stored.height,
-                    {}};
-    fixture.expected = [stored, orientation](int x, int y, int c) {
-        const auto [sx, sy] = stored_position(orientation, x, y, stored.width, stored.height);
-        return stored.value8(sx, sy, c);
-    };
-    return fixture;
+    return shown_turned(folder / "photo.heic", stored, orientation);
 }
 
 std::vector<ConversionCase> conversion_cases() {

@@ -8,6 +8,7 @@
 
 #include "win32/checks.h"
 #include "win32/process_window.h"
+#include "win32/utf8.h"
 
 #include <windows.h>
 
@@ -38,16 +39,6 @@ struct Folders {
     fs::path screenshots;
     fs::path tests;
 };
-
-std::string utf8(const std::wstring& text) {
-    if (text.empty()) return {};
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), nullptr, 0,
-                                           nullptr, nullptr);
-    std::string result(length, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), result.data(), length, nullptr,
-                        nullptr);
-    return result;
-}
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -6,6 +6,8 @@
 // "nocodec" gets an ERR line with the decoder's missing-component message, every other source a
 // copy of the JPEG named by TULVIO_SYSTEM_TOOL_JPEG at its output path and an OK line.
 
+#include "win32/utf8.h"
+
 #include <windows.h>
 
 #include <filesystem>
@@ -15,23 +17,8 @@
 
 namespace {
 
-std::string utf8(const std::wstring& text) {
-    if (text.empty()) return {};
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), nullptr, 0,
-                                           nullptr, nullptr);
-    std::string result(length, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), result.data(), length, nullptr,
-                        nullptr);
-    return result;
-}
-
-std::wstring wide(const std::string& text) {
-    if (text.empty()) return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), int(text.size()), nullptr, 0);
-    std::wstring result(length, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), int(text.size()), result.data(), length);
-    return result;
-}
+using wintest::utf8;
+using wintest::wide;
 
 void answer(const std::wstring& listPath, const std::wstring& jpeg) {
     std::ifstream in(std::filesystem::path(listPath), std::ios::binary);

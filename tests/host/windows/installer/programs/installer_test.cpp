@@ -11,6 +11,7 @@
 
 #include "win32/checks.h"
 #include "win32/process_window.h"
+#include "win32/utf8.h"
 
 #include <objbase.h>
 #include <shlobj.h>
@@ -35,16 +36,7 @@ constexpr wchar_t kUninstallKey[] =
     L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tulvio";
 constexpr char kSettings[] = "{\n  \"locale\": \"de\",\n  \"tulvio.quality\": 77\n}\n";
 
-std::string narrow(const std::wstring& text) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string result(length, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), result.data(),
-                        length, nullptr, nullptr);
-    return result;
-}
-
-std::string narrow(const fs::path& path) { return narrow(path.wstring()); }
+std::string narrow(const fs::path& path) { return utf8(path.wstring()); }
 
 fs::path knownFolder(REFKNOWNFOLDERID id) {
     PWSTR path = nullptr;
